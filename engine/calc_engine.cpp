@@ -1,0 +1,315 @@
+#include "engine/calc_engine.h"
+
+#include "engine/calculate.h"
+#include "engine/numeric_text.h"
+
+namespace poteden {
+
+namespace {
+
+bool hasPoint(const std::string& text) { return text.find('.') != std::string::npos; }
+
+double constantValue(KeyIndex key) { return keyInfo(key).caption == "e" ? kE : kPi; }
+
+Memory memoryOf(KeyIndex key)
+{
+    const auto caption = keyInfo(key).caption;
+    return caption == "X" ? Memory::X : caption == "Y" ? Memory::Y : Memory::Z;
+}
+
+}  // namespace
+
+CalcEngine::CalcEngine() = default;
+
+void CalcEngine::setMemory(Memory slot, std::string text) { memories_[static_cast<int>(slot)] = std::move(text); }
+
+const std::string& CalcEngine::memory(Memory slot) const { return memories_[static_cast<int>(slot)]; }
+
+PressOutcome CalcEngine::press(KeyIndex key)
+{
+    PressOutcome out;
+    if (key < 0 || key >= kKeyCount)
+        return out;
+    try {
+        handle(key, out);
+    } catch (const CalcFailure&) {
+        fail(out);
+    }
+    return out;
+}
+
+// The factorial's own press of "=": a failure there is reported here, once, and
+// the outer press carries on as if nothing happened.
+void CalcEngine::pressEqualsNested(PressOutcome& out)
+{
+    try {
+        handle(kEqualsKey, out);
+    } catch (const CalcFailure&) {
+        fail(out);
+    }
+}
+
+void CalcEngine::fail(PressOutcome& out)
+{
+    out.notices.push_back({"計算エラー", ""});
+    vars_.AnswerText = "0";
+    main_ = "0";
+    vars_.CalcState = 0;
+    // The formula line keeps showing the failed formula, but the next calculation
+    // starts from clean formula texts instead of extending the failed one.
+    resetFormulas();
+}
+
+void CalcEngine::handle(KeyIndex key, PressOutcome& out)
+{
+    switch (vars_.CalcState) {
+    case 0: state0(key, out); break;
+    case 1: state1(key, out); break;
+    default: state2(key, out); break;
+    }
+}
+
+std::string CalcEngine::entryValue(KeyIndex key) const
+{
+    switch (keyInfo(key).keyClass) {
+    case KeyClass::Constant: return NumberToText(constantValue(key));
+    case KeyClass::Memory: return memory(memoryOf(key));
+    default: return std::string(keyInfo(key).caption);
+    }
+}
+
+void CalcEngine::substitute(bool emptyAnswerFails)
+{
+    const bool empty = vars_.AnswerText.empty();
+    if (!empty || emptyAnswerFails) {
+        if (TextToNumber(vars_.AnswerText) != 0.0)
+            return;
+    }
+    vars_.AnswerText = "1";
+    vars_.OneSubstituted = true;
+}
+
+void CalcEngine::carry()
+{
+    if (vars_.OneSubstituted) {
+        vars_.FormulaLeftOp = vars_.FormulaAnswerOp;
+        vars_.OneSubstituted = false;
+    }
+}
+
+void CalcEngine::resetFormulas()
+{
+    vars_.FormulaLeftOp.clear();
+    vars_.FormulaLeftRight.clear();
+    vars_.FormulaAnswerOp.clear();
+    vars_.FormulaAnswerRight.clear();
+    vars_.FormulaChain.clear();
+}
+
+void CalcEngine::clearAll()
+{
+    resetFormulas();
+    vars_.AfterResult = false;
+    vars_.OneSubstituted = false;
+}
+
+void CalcEngine::clear()
+{
+    vars_.AnswerText = "0";
+    main_ = "0";
+    formula_ = "0";
+    vars_.CalcState = 0;
+    clearAll();
+}
+
+void CalcEngine::evaluate(PressOutcome& out)
+{
+    const auto result = Calculate(vars_.LeftText, vars_.RightText, vars_.PendingOp, vars_, out.notices);
+    vars_.AnswerText = result ? NumberToText(*result) : std::string();
+}
+
+std::string CalcEngine::currentFormula() const
+{
+    if (!vars_.FormulaChain.empty())
+        return vars_.FormulaChain;
+    return vars_.AfterResult ? vars_.FormulaAnswerRight : vars_.FormulaLeftRight;
+}
+
+// An operator key that starts an operation: from the answer in state 0, from the
+// typed left operand in state 1.
+void CalcEngine::beginOperation(const std::string& left, KeyIndex key, bool fromAnswer)
+{
+    const std::string mark(keyInfo(key).mark);
+    if (fromAnswer) {
+        vars_.LeftText = left;
+        vars_.RightText.clear();
+        vars_.PendingOp = keyInfo(key).caption;
+        vars_.FormulaAnswerOp = vars_.AnswerText + mark;
+        formula_ = vars_.FormulaAnswerOp;
+    } else {
+        vars_.RightText.clear();
+        vars_.PendingOp = keyInfo(key).caption;
+        vars_.FormulaLeftOp = vars_.LeftText + mark;
+        formula_ = vars_.FormulaLeftOp;
+    }
+    vars_.CalcState = 2;
+}
+
+void CalcEngine::state0(KeyIndex key, PressOutcome& out)
+{
+    switch (keyInfo(key).keyClass) {
+    case KeyClass::Entry:
+    case KeyClass::Constant:
+    case KeyClass::Memory:
+        vars_.LeftText = entryValue(key);
+        main_ = formula_ = vars_.LeftText;
+        vars_.CalcState = 1;
+        vars_.AfterResult = false;
+        break;
+    case KeyClass::Arithmetic:
+    case KeyClass::Multiple:
+        beginOperation(vars_.AnswerText, key, true);
+        break;
+    case KeyClass::Function:
+    case KeyClass::Reciprocal:
+        substitute(true);
+        beginOperation(vars_.AnswerText, key, true);
+        carry();
+        break;
+    case KeyClass::Factorial:
+        substitute(true);
+        beginOperation(vars_.AnswerText, key, true);
+        carry();
+        pressEqualsNested(out);
+        break;
+    case KeyClass::Clear:
+        clear();
+        break;
+    case KeyClass::Equals:
+        break;
+    }
+}
+
+void CalcEngine::state1(KeyIndex key, PressOutcome& out)
+{
+    switch (keyInfo(key).keyClass) {
+    case KeyClass::Entry:
+        if (keyInfo(key).caption == "." && hasPoint(vars_.LeftText))
+            return;
+        vars_.LeftText += keyInfo(key).caption;
+        main_ = formula_ = vars_.LeftText;
+        break;
+    case KeyClass::Constant:
+    case KeyClass::Memory:
+        vars_.LeftText = entryValue(key);
+        main_ = formula_ = vars_.LeftText;
+        break;
+    case KeyClass::Arithmetic:
+    case KeyClass::Function:
+    case KeyClass::Reciprocal:
+    case KeyClass::Multiple:
+        beginOperation(vars_.LeftText, key, false);
+        break;
+    case KeyClass::Factorial:
+        // An answer emptied by a refusal counts as no answer here rather than a failure.
+        substitute(false);
+        beginOperation(vars_.LeftText, key, false);
+        pressEqualsNested(out);
+        break;
+    case KeyClass::Clear:
+        clear();
+        break;
+    case KeyClass::Equals:
+        vars_.AnswerText = vars_.LeftText;
+        main_ = formula_ = vars_.AnswerText;
+        vars_.CalcState = 0;
+        break;
+    }
+}
+
+void CalcEngine::showRightOperand(KeyIndex key)
+{
+    main_ = vars_.RightText;
+    if (!vars_.FormulaChain.empty()) {
+        // A constant or a memory enters a chain by its caption, not its value.
+        vars_.FormulaChain += keyInfo(key).caption;
+        formula_ = vars_.FormulaChain;
+    } else if (vars_.AfterResult) {
+        vars_.FormulaAnswerRight = vars_.FormulaAnswerOp + vars_.RightText;
+        formula_ = vars_.FormulaAnswerRight;
+    } else {
+        vars_.FormulaLeftRight = vars_.FormulaLeftOp + vars_.RightText;
+        formula_ = vars_.FormulaLeftRight;
+    }
+}
+
+// A further operator while one is pending: complete it and chain the next.
+void CalcEngine::chain(KeyIndex key, PressOutcome& out)
+{
+    const KeyInfo& info = keyInfo(key);
+    const bool afterResultBefore = vars_.AfterResult;
+    evaluate(out);
+    vars_.PendingOp = info.caption;
+    main_ = vars_.AnswerText;
+    vars_.LeftText = vars_.AnswerText;
+    const std::string x = currentFormula();
+    switch (info.keyClass) {
+    case KeyClass::Arithmetic:
+        if (info.caption == "+" || info.caption == "-")
+            vars_.FormulaChain = x + std::string(info.caption);
+        else if (!afterResultBefore && !vars_.FormulaChain.empty())
+            vars_.FormulaChain += info.caption;
+        else
+            vars_.FormulaChain = "(" + x + ")" + std::string(info.caption);
+        break;
+    case KeyClass::Reciprocal:
+        vars_.FormulaChain = "(" + x + ")" + std::string(info.mark);
+        break;
+    default:  // Function, Factorial
+        vars_.FormulaChain = "(" + x + ")" + std::string(info.caption);
+        break;
+    }
+    formula_ = vars_.FormulaChain;
+    vars_.RightText.clear();
+    vars_.AfterResult = true;
+}
+
+void CalcEngine::state2(KeyIndex key, PressOutcome& out)
+{
+    switch (keyInfo(key).keyClass) {
+    case KeyClass::Entry:
+        if (keyInfo(key).caption == "." && hasPoint(vars_.RightText))
+            return;
+        vars_.RightText += keyInfo(key).caption;
+        showRightOperand(key);
+        break;
+    case KeyClass::Constant:
+    case KeyClass::Memory:
+        vars_.RightText = entryValue(key);
+        showRightOperand(key);
+        break;
+    case KeyClass::Arithmetic:
+    case KeyClass::Function:
+    case KeyClass::Factorial:
+    case KeyClass::Reciprocal:
+        chain(key, out);
+        break;
+    case KeyClass::Multiple:
+        out.beep = true;
+        break;
+    case KeyClass::Clear:
+        clear();
+        break;
+    case KeyClass::Equals:
+        evaluate(out);
+        main_ = vars_.AnswerText;
+        formula_ = currentFormula() + "=";
+        vars_.CalcState = 0;
+        vars_.AfterResult = true;
+        resetFormulas();
+        vars_.OneSubstituted = false;
+        break;
+    }
+}
+
+}  // namespace poteden

@@ -1,0 +1,179 @@
+#include "engine/calculate.h"
+
+#include "engine/calc_engine.h"
+#include "engine/numeric_text.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace poteden {
+
+namespace {
+
+// Every intermediate value passes through here: the arithmetic fails where a
+// double would quietly become infinite or NaN.
+double checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CalcFailure("value out of range");
+    return value;
+}
+
+double divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        throw CalcFailure("division by zero");
+    return checked(numerator / denominator);
+}
+
+double squareRoot(double value)
+{
+    if (value < 0.0)
+        throw CalcFailure("root of a negative number");
+    return std::sqrt(value);
+}
+
+double logarithm(double value)
+{
+    if (value <= 0.0)
+        throw CalcFailure("logarithm of zero or a negative number");
+    return std::log(value);
+}
+
+double power(double base, double exponent)
+{
+    if (base == 0.0 && exponent < 0.0)
+        throw CalcFailure("zero to a negative power");
+    if (base < 0.0 && exponent != std::trunc(exponent))
+        throw CalcFailure("fractional power of a negative number");
+    return checked(std::pow(base, exponent));
+}
+
+bool hasPoint(const std::string& text) { return text.find('.') != std::string::npos; }
+
+// Euclid's algorithm on the magnitudes; exact for whole numbers.
+double greatestCommonDivisor(double a, double b)
+{
+    a = std::fabs(a);
+    b = std::fabs(b);
+    while (b != 0.0) {
+        const double r = std::fmod(a, b);
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// The divisor goes through the display text and back, so it carries at most 15 digits.
+double throughText(double value) { return LeadingNumber(NumberToText(value)); }
+
+std::optional<double> factorial(double a, CalcVars& vars, std::vector<Notice>& notices)
+{
+    if (a < 0.0) {
+        notices.push_back({"マイナスはダメだよ", "入力エラー"});
+        return std::nullopt;
+    }
+    double x = 1.0;
+    for (double i = 1.0; i <= a; i += 1.0)
+        x = checked(i * x);  // overflows by 171!, so the loop is short
+    // Also for 0!, so its formula reads like every other factorial's.
+    vars.FormulaAnswerRight = vars.FormulaAnswerOp;
+    vars.FormulaLeftRight = vars.FormulaLeftOp;
+    return x;
+}
+
+double angle(double b, const CalcVars& vars) { return vars.UseRadians ? b : kPi * b / 180.0; }
+
+double toDegreesUnlessRadians(double radians, const CalcVars& vars)
+{
+    return vars.UseRadians ? radians : radians * 180.0 / kPi;
+}
+
+double arcSine(double b)
+{
+    const double root = squareRoot(1.0 - b * b);
+    return std::atan(divide(b, root));
+}
+
+std::int64_t whole(double value) { return RoundToWhole(value, 32); }
+
+}  // namespace
+
+std::optional<double> Calculate(const std::string& left, const std::string& right, const std::string& op,
+                                CalcVars& vars, std::vector<Notice>& notices)
+{
+    const double a = checked(LeadingNumber(left));
+    const double b = checked(LeadingNumber(right));
+
+    if (op == "+")
+        return checked(a + b);
+    if (op == "-")
+        return checked(a - b);
+    if (op == "×")
+        return checked(a * b);
+    if (op == "/")
+        return divide(a, b);
+    if (op == "Mod" || op == "\\") {
+        const std::int64_t l = whole(a);
+        const std::int64_t r = whole(b);
+        if (r == 0)
+            throw CalcFailure("division by zero");
+        if (op == "Mod")
+            return static_cast<double>(l % r);
+        const std::int64_t q = l / r;
+        if (q > INT32_MAX)
+            throw CalcFailure("quotient out of range");
+        return static_cast<double>(q);
+    }
+    if (op == "√")
+        return checked(squareRoot(b) * a);
+    if (op == "1/X")
+        return divide(a * 1.0, b);
+    if (op == "^")
+        return power(a, b);
+    if (op == "!")
+        return factorial(a, vars, notices);
+    if (op == "Sin")
+        return FormatTenDecimals(checked(std::sin(angle(b, vars)) * a));
+    if (op == "Cos")
+        return FormatTenDecimals(checked(std::cos(angle(b, vars)) * a));
+    if (op == "Tan")
+        return FormatTenDecimals(checked(std::tan(angle(b, vars)) * a));
+    if (op == "ASin")
+        return FormatTenDecimals(checked(toDegreesUnlessRadians(arcSine(b), vars) * a));
+    if (op == "ACos") {
+        const double s = arcSine(b);
+        const double value = vars.UseRadians ? kPi / 2.0 - s : 90.0 - s * 180.0 / kPi;
+        return FormatTenDecimals(checked(value * a));
+    }
+    if (op == "ATan")
+        return FormatTenDecimals(checked(toDegreesUnlessRadians(std::atan(b), vars) * a));
+    if (op == "Sinh" || op == "Cosh" || op == "Tanh") {
+        const double up = power(kE, b);
+        const double down = power(kE, -b);
+        if (op == "Sinh")
+            return FormatTenDecimals(checked(checked((up - down) * a) / 2.0));
+        if (op == "Cosh")
+            return FormatTenDecimals(checked(checked(checked(up + down) * a) / 2.0));
+        return FormatTenDecimals(divide(checked((up - down) * a), checked(up + down)));
+    }
+    if (op == "Exp")
+        return checked(checked(std::exp(b)) * a);
+    if (op == "log")
+        return divide(checked(logarithm(b) * a), std::log(10.0));
+    if (op == "ln")
+        return checked(logarithm(b) * a);
+    if (op == "最大公約数" || op == "最小公倍数") {
+        if (hasPoint(left) || hasPoint(right)) {
+            notices.push_back({"小数点はダメだよ", "入力ミス"});
+            return std::nullopt;
+        }
+        const double q = throughText(greatestCommonDivisor(a, b));
+        if (op == "最大公約数")
+            return q;
+        return divide(checked(std::fabs(b * a)), q);
+    }
+    return 0.0;
+}
+
+}  // namespace poteden

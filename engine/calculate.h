@@ -1,0 +1,28 @@
+// Calculate: one operator applied to two operand texts, as the calculator's keys
+// complete an operation. Every operator has the infix form left, operator, right;
+// the one-argument functions take the right operand as argument and multiply by
+// the left one (2Sin30 is 1); the factorial takes the left operand only.
+#pragma once
+
+#include "engine/notice.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace poteden {
+
+struct CalcVars;
+
+// The two constants, written exactly as the calculator uses them.
+inline constexpr double kPi = 3.14159265358979;
+inline constexpr double kE = 2.71828182845905;
+
+// Returns the result, or nothing after a refusal whose message it appends to
+// `notices`. Throws CalcFailure for arithmetic that cannot be carried out,
+// including any value that is not finite. Reads vars.UseRadians; the factorial
+// copies two formula texts of `vars`.
+std::optional<double> Calculate(const std::string& left, const std::string& right, const std::string& op,
+                                CalcVars& vars, std::vector<Notice>& notices);
+
+}  // namespace poteden

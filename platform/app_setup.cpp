@@ -1,0 +1,44 @@
+#include "platform/app_setup.h"
+
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace poteden {
+
+void setupApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("POTEDEN"));
+    QCoreApplication::setApplicationName(QStringLiteral("POTEDEN"));
+    QGuiApplication::setApplicationDisplayName(applicationTitle());
+
+    // No Debian font answers to the Windows family names; IPA P Gothic has the same metrics class.
+    const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPA P Gothic"),
+                               QStringLiteral("Noto Sans CJK JP")};
+    QFont::insertSubstitutions(QString::fromUtf8(kUiFamily), japanese);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
+    QApplication::setFont(uiFont(9));
+
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    QApplication::setWindowIcon(appIcon());
+}
+
+QString applicationTitle() { return QString::fromUtf8("ぽてこ電卓２"); }
+
+QIcon appIcon()
+{
+    static const QIcon icon(QStringLiteral(":/poteden/poteden.png"));
+    return icon;
+}
+
+QString applicationFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace poteden

@@ -1,0 +1,22 @@
+// Modal message boxes as the windows show them: fixed texts, one set of
+// buttons, centred over their parent, the application title where none is given.
+#pragma once
+
+#include "engine/notice.h"
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace poteden {
+
+void showMessage(QWidget* parent, const QString& text, const QString& title = {});
+
+// Shows each notice in order, as a core returned them.
+void showNotices(QWidget* parent, const std::vector<Notice>& notices);
+
+// A Yes/No question; true when the user answers Yes.
+bool askYesNo(QWidget* parent, const QString& text, const QString& title = {});
+
+}  // namespace poteden
