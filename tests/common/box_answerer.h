@@ -1,0 +1,50 @@
+// Answers the modal message boxes that the code under test opens, and records them.
+//
+//   BoxAnswerer boxes(QMessageBox::Yes);   // armed until it goes out of scope
+//   QTest::mouseClick(button, Qt::LeftButton);
+//   QCOMPARE(boxes.seen().size(), 1);
+//   QCOMPARE(boxes.seen()[0].text, u"計算エラー"_s);
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+struct SeenBox {
+    QString text;
+    QString title;
+};
+
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+
+    const QList<SeenBox>& seen() const { return seen_; }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == last_)
+            return;
+        last_ = box;
+        seen_.append({box->text(), box->windowTitle()});
+        QAbstractButton* button = box->button(answer_);
+        if (!button)
+            button = box->buttons().value(0);
+        if (button)
+            button->click();
+    }
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+    QList<SeenBox> seen_;
+};
