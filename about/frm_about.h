@@ -1,0 +1,43 @@
+// The version window: the program's title, version line and author over a blue
+// gradient, with the author's mail address and web page as links.
+//
+//   frmAbout w(this);   // centres itself over its parent when shown
+//   w.exec();
+//
+// OK, Enter, Esc and the close box all close it. A click on a link hands the
+// address to `opener` and leaves the window open; whether the desktop managed
+// to open it makes no difference to the window.
+#pragma once
+
+#include "platform/desktop_open.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QPushButton;
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* parent = nullptr, poteden::Opener opener = poteden::desktopOpener());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void lblMail_Click();
+    void lblURL_Click();
+
+    poteden::Opener opener_;
+    // Painted once at load; every repaint copies it, so nothing drawn is ever lost.
+    QImage background_;
+    bool secondHalfOfDoubleClick_ = false;
+    QLabel* lblMail = nullptr;
+    QLabel* lblURL = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
