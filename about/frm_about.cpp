@@ -17,7 +17,7 @@ using poteden::Twips;
 // poteden_platform is a static library, so its resources (the program's icon)
 // reach a program only when something names them. Registering them before main
 // lets appIcon() find the icon from its first call, wherever that is.
-static const bool platformResourcesRegistered = [] {
+[[maybe_unused]] static const bool platformResourcesRegistered = [] {
     Q_INIT_RESOURCE(platform);
     return true;
 }();
@@ -66,6 +66,7 @@ constexpr RuleSpec kRules[] = {
 };
 
 constexpr Twips kIconBox{180, 360, 540, 540};
+// A standard-size icon; the box shrinks from its designed 36 pixels to fit it.
 constexpr int kIconPixels = 32;
 constexpr Twips kOkButton{3420, 2880, 1380, 345};
 
