@@ -14,14 +14,6 @@
 
 using poteden::Twips;
 
-// poteden_platform is a static library, so its resources (the program's icon)
-// reach a program only when something names them. Registering them before main
-// lets appIcon() find the icon from its first call, wherever that is.
-[[maybe_unused]] static const bool platformResourcesRegistered = [] {
-    Q_INIT_RESOURCE(platform);
-    return true;
-}();
-
 namespace {
 
 constexpr char kMailAddress[] = "potedenko@example.com";

@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+// The resources live in a static library, whose compiled resource file a linker
+// keeps only when something names it.
+static void registerResources() { Q_INIT_RESOURCE(platform); }
+
 namespace poteden {
 
 void setupApplication()
@@ -35,7 +39,10 @@ QString applicationTitle() { return QString::fromUtf8("ぽてこ電卓２"); }
 
 QIcon appIcon()
 {
-    static const QIcon icon(QStringLiteral(":/poteden/poteden.png"));
+    static const QIcon icon = [] {
+        registerResources();
+        return QIcon(QStringLiteral(":/poteden/poteden.png"));
+    }();
     return icon;
 }
 
