@@ -1,12 +1,22 @@
+#include "main_window/form_main.h"
 #include "platform/app_setup.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     poteden::setupApplication();
-    std::puts("poteden: the calculator window is not built yet.");
-    return 0;
+    // With a display name set, X11 window titles get it appended ("… — ぽてこ電卓２"),
+    // which would break the caption clock's exact text.
+    QGuiApplication::setApplicationDisplayName(QString());
+
+    poteden::SingleInstance instance;
+    if (const int status = poteden::refuseSecondInstance(instance))
+        return status;
+
+    FormMain form;
+    form.show();
+    return app.exec();
 }

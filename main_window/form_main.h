@@ -1,0 +1,111 @@
+// The calculator window: 42 keys, the formula and main display lines, three
+// memories, degrees or radians, a clock in the caption, the key-table panel and
+// the menu that leads to the other windows.
+//
+//   FormMain w;          // loads: engine at its start values, caption clock running
+//   w.show();
+//
+// The window sees every key-down before its controls: a key of the keyboard map
+// presses its calculator key, and every key-down leaves the focus on "=", so Enter
+// presses "=". A side window's menu item stays disabled until wireSideWindow gives
+// it a way to open its window.
+#pragma once
+
+#include "engine/calc_engine.h"
+#include "platform/desktop_open.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+class FormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // What the window takes from the desktop; tests put in their own.
+    struct Services {
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        poteden::Opener opener = poteden::desktopOpener();
+        QString programFolder;  // where the read-me is looked for; empty: the program's folder
+    };
+
+    explicit FormMain(QWidget* parent = nullptr);
+    explicit FormMain(Services services, QWidget* parent = nullptr);
+    ~FormMain() override;
+
+    enum class SideWindow { Area, Utilities, Viewer, Game, Version };
+    // Shows a side window over `parent`; a modal one returns when it is closed.
+    using WindowOpener = std::function<void(QWidget* parent)>;
+
+    // Enables the side window's menu item; each choice of it calls `open`.
+    void wireSideWindow(SideWindow which, WindowOpener open);
+
+    // The usual opener of a modal side window: made afresh at every opening, so
+    // nothing it showed survives its closing.
+    template <class Window>
+    static WindowOpener modalWindow()
+    {
+        return [](QWidget* parent) {
+            Window window(parent);
+            window.exec();
+        };
+    }
+
+    const poteden::CalcEngine& engine() const { return engine_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildDisplays(QWidget* client);
+    void buildMemoryRows(QWidget* client);
+    void buildAngleOptions(QWidget* client);
+    void buildKeys(QWidget* client);
+    void buildMenu();
+    void buildPanel();
+    void Form_Load();
+
+    void cmdCalc_Click(poteden::KeyIndex index);
+    void cmdMemory_Click(poteden::Memory slot);
+    void cmdClearM_Click(poteden::Memory slot);
+    void optKakudo_Click();
+    void cmdViewHelp_Click();
+    void Timer1_Timer();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    // Returns true when the key-down is used up and its receiver must not see it.
+    bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
+
+    void showLines();
+    void showMemory(poteden::Memory slot);
+    void setClientHeight(int twips);
+    void showDisplayMenu(QLabel* line, const QPoint& pos);
+    void copyMainLine();
+
+    Services services_;
+    poteden::CalcEngine engine_;
+
+    bool HelpShown = false;
+    QString TimeText;
+    QString DateText;
+    QString WeekdayText;
+
+    QWidget* client_ = nullptr;
+    QLabel* lblCalc = nullptr;
+    QLabel* lblCalc2 = nullptr;
+    std::array<QPushButton*, poteden::kKeyCount> cmdCalc{};
+    std::array<QLabel*, 3> lblMemory{};
+    std::array<QRadioButton*, 2> optKakudo{};
+    QPushButton* cmdViewHelp = nullptr;
+    QWidget* panel_ = nullptr;  // made at its first showing
+    QTimer* Timer1 = nullptr;
+    std::array<QAction*, 5> sideWindowItems_{};
+};

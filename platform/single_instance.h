@@ -1,0 +1,40 @@
+// One calculator per user session. The first process holds a lock file in the
+// user's runtime folder for as long as it lives; the operating system drops the
+// lock with the process, and a lock left behind by a killed process is taken over
+// by the next start.
+//
+//   poteden::SingleInstance instance;          // keep it alive until the program ends
+//   if (int status = poteden::refuseSecondInstance(instance))
+//       return status;
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+namespace poteden {
+
+class SingleInstance {
+public:
+    enum class Claim {
+        Acquired,        // this process is the one instance
+        AlreadyRunning,  // another live process holds the lock
+        Unavailable,     // the lock file cannot be made (no runtime folder, no permission)
+    };
+
+    SingleInstance();
+
+    Claim claim();
+
+private:
+    QLockFile lock_;
+};
+
+// Where the lock lives, for this user.
+QString instanceLockPath();
+
+// The start-up check: 0 when this process may go on. When another instance runs,
+// shows "既に起動されています" (title "起動エラー") and returns the exit status to end
+// with. A lock that cannot be made at all does not stop the calculator from starting.
+int refuseSecondInstance(SingleInstance& instance);
+
+}  // namespace poteden
