@@ -1,0 +1,494 @@
+#include "main_window/form_main.h"
+#include "platform/app_setup.h"
+#include "platform/twips.h"
+// box_answerer.h uses QAbstractButton without including it.
+#include <QAbstractButton>
+#include "tests/common/box_answerer.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimerEvent>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Picks an entry of the next popup menu by its text, as a user would.
+class PopupChooser {
+public:
+    explicit PopupChooser(const QString& entry) : entry_(entry)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            timer_.stop();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == entry_) {
+                    chosen_ = true;
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        timer_.start();
+    }
+    bool chosen() const { return chosen_; }
+
+private:
+    QString entry_;
+    QTimer timer_;
+    bool chosen_ = false;
+};
+
+}  // namespace
+
+class FormMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsFromTables();
+    void clicksReachTheEngine();
+    void noticesAreShown();
+    void keyboardMap_data();
+    void keyboardMap();
+    void keypadCalculation();
+    void memoryRows_data();
+    void memoryRows();
+    void angleOption();
+    void panelToggle();
+    void closing_data();
+    void closing();
+    void captionClock();
+    void readme_data();
+    void readme();
+    void sideWindowItems();
+    void copying_data();
+    void copying();
+
+private:
+    QPushButton* key(int index) const { return w->findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)); }
+    QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
+    QString mainLine() const { return label(u"lblCalc"_s)->text(); }
+    QString formulaLine() const { return label(u"lblCalc2"_s)->text(); }
+    void clickKeys(const QList<int>& indices);
+    void clickMenuBar(const QString& name);
+
+    std::unique_ptr<FormMain> w;
+    QDateTime clock;
+    QList<QUrl> opened;
+    bool openerSucceeds = true;
+    std::unique_ptr<QTemporaryDir> programFolder;
+};
+
+void FormMainTest::initTestCase()
+{
+    poteden::setupApplication();
+    // Each test closes or drops its window; none of that may end the test program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void FormMainTest::init()
+{
+    clock = QDateTime(QDate(2026, 12, 12), QTime(23, 59, 58));  // a Saturday
+    opened.clear();
+    openerSucceeds = true;
+    programFolder = std::make_unique<QTemporaryDir>();
+    FormMain::Services services;
+    services.now = [this] { return clock; };
+    services.opener = [this](const QUrl& url) {
+        opened.append(url);
+        return openerSucceeds;
+    };
+    services.programFolder = programFolder->path();
+    w = std::make_unique<FormMain>(services);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void FormMainTest::cleanup() { w.reset(); }
+
+void FormMainTest::clickKeys(const QList<int>& indices)
+{
+    for (int index : indices)
+        QTest::mouseClick(key(index), Qt::LeftButton);
+}
+
+void FormMainTest::clickMenuBar(const QString& name)
+{
+    QMenuBar* bar = w->menuBar();
+    auto* action = w->findChild<QAction*>(name);
+    QVERIFY(action);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+void FormMainTest::controlsFromTables()
+{
+    const QRect client = w->centralWidget()->rect();
+    QCOMPARE(client.size(), poteden::twipsSize(6765, 4275));
+    int lowestKeyBottom = 0;
+    for (int i = 0; i < poteden::kKeyCount; ++i) {
+        QPushButton* k = key(i);
+        QVERIFY2(k, qPrintable(u"cmdCalc_%1"_s.arg(i)));
+        QCOMPARE(k->text(), QString::fromUtf8(poteden::keyInfo(i).caption.data(),
+                                              static_cast<qsizetype>(poteden::keyInfo(i).caption.size())));
+        QVERIFY(!k->accessibleName().isEmpty());
+        QVERIFY(client.contains(k->geometry()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!k->geometry().intersects(key(j)->geometry()), qPrintable(u"keys %1 and %2"_s.arg(j).arg(i)));
+        lowestKeyBottom = std::max(lowestKeyBottom, k->geometry().bottom() + 1);
+    }
+    // With the panel hidden the window ends just below the last row of keys.
+    QCOMPARE(client.height() - lowestKeyBottom, poteden::twipsToPixels(120));
+    QCOMPARE(key(41)->geometry(), poteden::toPixels({3060, 2340, 675, 1815}));
+    QCOMPARE(key(7)->toolTip(), QString());
+    QCOMPARE(key(30)->toolTip(), u"逆正弦(ｱｰｸｻｲﾝ)"_s);
+
+    QCOMPARE(mainLine(), u"0"_s);
+    QCOMPARE(formulaLine(), QString());
+    for (const QString& memory : {u"lblMemoryX"_s, u"lblMemoryY"_s, u"lblMemoryZ"_s})
+        QCOMPARE(label(memory)->text(), u"0"_s);
+    QVERIFY(w->findChild<QRadioButton*>(u"optKakudo_0"_s)->isChecked());
+    QCOMPARE(w->findChild<QPushButton*>(u"cmdViewHelp"_s)->text(), u"表示"_s);
+    QCOMPARE(QApplication::focusWidget(), key(41));
+    // No input method sits between the keyboard and the keys.
+    QVERIFY(!QApplication::focusWidget()->testAttribute(Qt::WA_InputMethodEnabled));
+
+    const QList<QAction*> bar = w->menuBar()->actions();
+    QStringList barTexts;
+    for (QAction* a : bar)
+        barTexts << a->text();
+    QCOMPARE(barTexts, (QStringList{u"終了(&X)"_s, u"他画面へ(&N)"_s, u"ヘルプ(&H)"_s, u"バージョン(&V)"_s}));
+    QStringList otherTexts;
+    for (QAction* a : bar[1]->menu()->actions())
+        otherTexts << a->text();
+    QCOMPARE(otherTexts, (QStringList{u"面積・体積計算(&A)"_s, u"オマケ計算(&O)"_s, u"簡易ビューワへ(&V)"_s,
+                                      u"ゲーム画面へ(&G)"_s}));
+}
+
+void FormMainTest::clicksReachTheEngine()
+{
+    BoxAnswerer boxes;
+    clickKeys({0, 7, 6});  // 7 × 6
+    QCOMPARE(mainLine(), u"6"_s);
+    QCOMPARE(formulaLine(), u"7×6"_s);
+    clickKeys({41});
+    QCOMPARE(mainLine(), u"42"_s);
+    QCOMPARE(formulaLine(), u"7×6="_s);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void FormMainTest::noticesAreShown()
+{
+    BoxAnswerer boxes;
+    clickKeys({1, 3, 12, 41});  // 8 / 0 =
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen()[0].text, u"計算エラー"_s);
+    QCOMPARE(boxes.seen()[0].title, u"ぽてこ電卓２"_s);
+    QCOMPARE(mainLine(), u"0"_s);
+    QCOMPARE(formulaLine(), u"8/0"_s);
+}
+
+void FormMainTest::keyboardMap_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<int>>("pressed");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << none << QList<int>{41};
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << none << QList<int>{14};
+    QTest::newRow("E") << int(Qt::Key_E) << none << QList<int>{19};
+    QTest::newRow("F") << int(Qt::Key_F) << none << QList<int>{18};
+    QTest::newRow("G") << int(Qt::Key_G) << none << QList<int>{17};
+    QTest::newRow("P") << int(Qt::Key_P) << none << QList<int>{23};
+    QTest::newRow("R") << int(Qt::Key_R) << none << QList<int>{16};
+    QTest::newRow("X") << int(Qt::Key_X) << none << QList<int>{20};
+    QTest::newRow("Y") << int(Qt::Key_Y) << none << QList<int>{21};
+    QTest::newRow("Z") << int(Qt::Key_Z) << none << QList<int>{22};
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << pad << QList<int>{12};
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << pad << QList<int>{8};
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << pad << QList<int>{9};
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << pad << QList<int>{10};
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << pad << QList<int>{4};
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << pad << QList<int>{5};
+    QTest::newRow("keypad 6") << int(Qt::Key_6) << pad << QList<int>{6};
+    QTest::newRow("keypad 7 presses the top-left key") << int(Qt::Key_7) << pad << QList<int>{0};
+    QTest::newRow("keypad 8") << int(Qt::Key_8) << pad << QList<int>{1};
+    QTest::newRow("keypad 9") << int(Qt::Key_9) << pad << QList<int>{2};
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << pad << QList<int>{7};
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << pad << QList<int>{15};
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << pad << QList<int>{11};
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << pad << QList<int>{13};
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << pad << QList<int>{3};
+    QTest::newRow("F1") << int(Qt::Key_F1) << none << QList<int>{24};
+    QTest::newRow("F2") << int(Qt::Key_F2) << none << QList<int>{27};
+    QTest::newRow("F3") << int(Qt::Key_F3) << none << QList<int>{30};
+    QTest::newRow("F4") << int(Qt::Key_F4) << none << QList<int>{33};
+    QTest::newRow("F5") << int(Qt::Key_F5) << none << QList<int>{25};
+    QTest::newRow("F6") << int(Qt::Key_F6) << none << QList<int>{28};
+    QTest::newRow("F7") << int(Qt::Key_F7) << none << QList<int>{31};
+    QTest::newRow("F8") << int(Qt::Key_F8) << none << QList<int>{34};
+    QTest::newRow("F9") << int(Qt::Key_F9) << none << QList<int>{26};
+    QTest::newRow("F10") << int(Qt::Key_F10) << none << QList<int>{29};
+    QTest::newRow("F11") << int(Qt::Key_F11) << none << QList<int>{32};
+    QTest::newRow("F12") << int(Qt::Key_F12) << none << QList<int>{35};
+    QTest::newRow("Enter presses =, not the focused key") << int(Qt::Key_Return) << none << QList<int>{41};
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << pad << QList<int>{41};
+    QTest::newRow("main-row 7 presses nothing") << int(Qt::Key_7) << none << QList<int>{};
+    QTest::newRow("main-row minus presses nothing") << int(Qt::Key_Minus) << none << QList<int>{};
+    QTest::newRow("letter A presses nothing") << int(Qt::Key_A) << none << QList<int>{};
+    QTest::newRow("Shift+E presses = on Shift's own key-down, then e")
+        << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{41, 19};
+    QTest::newRow("Ctrl is not examined") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                          << QList<int>{20};
+}
+
+void FormMainTest::keyboardMap()
+{
+    QFETCH(int, qtKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, pressed);
+
+    BoxAnswerer boxes;
+    QList<int> seen;
+    for (int i = 0; i < poteden::kKeyCount; ++i)
+        connect(key(i), &QPushButton::clicked, w.get(), [&seen, i] { seen.append(i); });
+    key(0)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), key(0));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(qtKey), modifiers);
+
+    QCOMPARE(seen, pressed);
+    QCOMPARE(QApplication::focusWidget(), key(41));
+}
+
+void FormMainTest::keypadCalculation()
+{
+    BoxAnswerer boxes;
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Asterisk, Qt::Key_3})
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
+    QCOMPARE(formulaLine(), u"12×3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(mainLine(), u"36"_s);
+    QCOMPARE(formulaLine(), u"12×3="_s);
+    // Space on the focused "=" presses it as any button would: "=" in state 0 changes nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(mainLine(), u"36"_s);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void FormMainTest::memoryRows_data()
+{
+    QTest::addColumn<QString>("row");  // the letter in the controls' names
+    QTest::addColumn<int>("recallKey");
+    QTest::newRow("X") << u"X"_s << 20;
+    QTest::newRow("Y") << u"Y"_s << 21;
+    QTest::newRow("Z") << u"Z"_s << 22;
+}
+
+void FormMainTest::memoryRows()
+{
+    QFETCH(QString, row);
+    QFETCH(int, recallKey);
+    BoxAnswerer boxes;
+    auto* store = w->findChild<QPushButton*>(u"cmdMemory"_s + row);
+    auto* clear = w->findChild<QPushButton*>(u"cmdClearM"_s + row);
+    QLabel* memory = label(u"lblMemory"_s + row);
+
+    clickKeys({5, 15, 8, 9});  // 5 + 12: the right operand is being typed
+    QTest::mouseClick(store, Qt::LeftButton);
+    QCOMPARE(memory->text(), u"12"_s);
+    clickKeys({14, recallKey});  // C, then recall
+    QCOMPARE(mainLine(), u"12"_s);
+    clickKeys({41});
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(memory->text(), u"0"_s);
+    // A cleared memory starts the left operand "0", to which digits are appended.
+    clickKeys({recallKey, 6});
+    QCOMPARE(mainLine(), u"06"_s);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void FormMainTest::angleOption()
+{
+    auto* deg = w->findChild<QRadioButton*>(u"optKakudo_0"_s);
+    auto* rad = w->findChild<QRadioButton*>(u"optKakudo_1"_s);
+    QTest::mouseClick(rad, Qt::LeftButton);
+    QVERIFY(w->engine().useRadians());
+    QVERIFY(!deg->isChecked());
+    QTest::mouseClick(deg, Qt::LeftButton);
+    QVERIFY(!w->engine().useRadians());
+    QVERIFY(!rad->isChecked());
+}
+
+void FormMainTest::panelToggle()
+{
+    auto* view = w->findChild<QPushButton*>(u"cmdViewHelp"_s);
+    QWidget* client = w->centralWidget();
+    const int keysHeight = w->height();
+
+    QTest::mouseClick(view, Qt::LeftButton);
+    QCOMPARE(view->text(), u"非表示"_s);
+    QCOMPARE(client->size(), poteden::twipsSize(6765, 5655));
+    QCOMPARE(w->height(), keysHeight + client->height() - poteden::twipsToPixels(4275));
+    const QList<QLabel*> comKeys = w->findChildren<QLabel*>(QRegularExpression(u"^lblComKey_\\d+$"_s));
+    QCOMPARE(comKeys.size(), 22);
+    for (QLabel* l : comKeys) {
+        QVERIFY(l->isVisible());
+        QVERIFY(client->rect().contains(l->mapTo(client, l->rect().bottomRight())));
+    }
+    QCOMPARE(label(u"lblComKey_0"_s)->text(), u"＝ ; Shift , Enter"_s);
+    QCOMPARE(label(u"lblViewTitle_0"_s)->text(), u"キー対応表"_s);
+
+    QTest::mouseClick(view, Qt::LeftButton);
+    QCOMPARE(view->text(), u"表示"_s);
+    QCOMPARE(w->height(), keysHeight);
+    QVERIFY(!label(u"lblComKey_0"_s)->isVisible());
+}
+
+void FormMainTest::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("menu, Yes") << u"menu"_s << QMessageBox::Yes << 1 << true;
+    QTest::newRow("menu, No") << u"menu"_s << QMessageBox::No << 1 << false;
+    QTest::newRow("access key Alt+X, No") << u"alt"_s << QMessageBox::No << 1 << false;
+    QTest::newRow("close box asks nothing") << u"closeBox"_s << QMessageBox::Yes << 0 << true;
+}
+
+void FormMainTest::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, closed);
+
+    BoxAnswerer boxes(answer);
+    if (how == u"menu"_s)
+        clickMenuBar(u"mnuExit"_s);
+    else if (how == u"alt"_s)
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::AltModifier);
+    else
+        w->close();
+
+    QCOMPARE(boxes.seen().size(), questions);
+    if (questions) {
+        QCOMPARE(boxes.seen()[0].text, u"マジでやめる？"_s);
+        QCOMPARE(boxes.seen()[0].title, u"終了？"_s);
+    }
+    QCOMPARE(w->isVisible(), !closed);
+}
+
+void FormMainTest::captionClock()
+{
+    QCOMPARE(w->windowTitle(), u"ぽてこ電卓２  2026/12/12  土曜日  23:59:58"_s);
+    auto* timer = w->findChild<QTimer*>(u"Timer1"_s);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+
+    // Past midnight the date moves on; the weekday stays the one of the start day.
+    clock = QDateTime(QDate(2026, 12, 13), QTime(0, 0, 1));
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    QCOMPARE(w->windowTitle(), u"ぽてこ電卓２  2026/12/13  土曜日  00:00:01"_s);
+}
+
+void FormMainTest::readme_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("openerSucceeds");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("missing") << false << true << QStringList{u"ヘルプファイルが見つかりません。"_s};
+    QTest::newRow("opened by the desktop") << true << true << QStringList{};
+    QTest::newRow("desktop cannot open it") << true << false << QStringList{u"ヘルプファイルを開けませんでした。"_s};
+}
+
+void FormMainTest::readme()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, openerSucceeds);
+    QFETCH(QStringList, messages);
+    const QString path = programFolder->filePath(u"Readme.txt"_s);
+    if (present) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    this->openerSucceeds = openerSucceeds;
+
+    BoxAnswerer boxes;
+    clickMenuBar(u"mnuHelp"_s);
+
+    QStringList seen;
+    for (const SeenBox& box : boxes.seen()) {
+        seen << box.text;
+        QCOMPARE(box.title, u"ぽてこ電卓２"_s);
+    }
+    QCOMPARE(seen, messages);
+    QCOMPARE(opened, present ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+}
+
+void FormMainTest::sideWindowItems()
+{
+    const QStringList items{u"mnuAreaForm"_s, u"mnuNextForm"_s, u"mnuGoView"_s, u"mnuGoGame"_s, u"mnuVersion"_s};
+    for (const QString& name : items)
+        QVERIFY2(!w->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+
+    QList<QWidget*> parents;
+    w->wireSideWindow(FormMain::SideWindow::Version, [&parents](QWidget* parent) { parents.append(parent); });
+    QVERIFY(w->findChild<QAction*>(u"mnuVersion"_s)->isEnabled());
+    QVERIFY(!w->findChild<QAction*>(u"mnuNextForm"_s)->isEnabled());
+    clickMenuBar(u"mnuVersion"_s);
+    QCOMPARE(parents, QList<QWidget*>{w.get()});
+}
+
+void FormMainTest::copying_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+C copies the main line") << u"ctrl+c"_s << u"42"_s;
+    QTest::newRow("コピー on the formula line") << u"lblCalc2"_s << u"7×6="_s;
+    QTest::newRow("式と答えをコピー") << u"both"_s << u"7×6= 42"_s;
+}
+
+void FormMainTest::copying()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    clickKeys({0, 7, 6, 41});
+    QGuiApplication::clipboard()->setText(u"before"_s);
+
+    if (how == u"ctrl+c"_s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        QLabel* line = label(how == u"both"_s ? u"lblCalc"_s : how);
+        PopupChooser chooser(how == u"both"_s ? u"式と答えをコピー"_s : u"コピー"_s);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, line->rect().center(),
+                                line->mapToGlobal(line->rect().center()));
+        QCoreApplication::sendEvent(line, &event);
+        QVERIFY(chooser.chosen());
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    // Copying presses no key.
+    QCOMPARE(mainLine(), u"42"_s);
+}
+
+QTEST_MAIN(FormMainTest)
+#include "form_main_test.moc"

@@ -1,0 +1,61 @@
+#include "platform/readme_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class ReadmeFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findReadme_data();
+    void findReadme();
+};
+
+void ReadmeFileTest::findReadme_data()
+{
+    QTest::addColumn<QString>("programFolder");  // inside a temporary root
+    QTest::addColumn<QStringList>("files");      // files to make, relative to the root
+    QTest::addColumn<QStringList>("folders");    // folders to make
+    QTest::addColumn<QString>("expected");       // relative to the root; empty: not found
+    QTest::newRow("beside the built program") << u"build"_s << QStringList{u"build/Readme.txt"_s} << QStringList{}
+                                              << u"build/Readme.txt"_s;
+    QTest::newRow("in the installation's documentation")
+        << u"usr/bin"_s << QStringList{u"usr/share/doc/poteden/Readme.txt"_s} << QStringList{}
+        << u"usr/share/doc/poteden/Readme.txt"_s;
+    QTest::newRow("beside the program comes first")
+        << u"usr/bin"_s << QStringList{u"usr/bin/Readme.txt"_s, u"usr/share/doc/poteden/Readme.txt"_s}
+        << QStringList{} << u"usr/bin/Readme.txt"_s;
+    QTest::newRow("missing") << u"build"_s << QStringList{} << QStringList{u"build"_s} << QString();
+    QTest::newRow("a folder of that name is no read-me")
+        << u"build"_s << QStringList{} << QStringList{u"build/Readme.txt"_s} << QString();
+}
+
+void ReadmeFileTest::findReadme()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath(programFolder));
+    for (const QString& folder : folders)
+        QVERIFY(dir.mkpath(folder));
+    for (const QString& file : files) {
+        QVERIFY(dir.mkpath(QFileInfo(file).path()));
+        QFile f(dir.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    const QString found = poteden::findReadme(dir.filePath(programFolder));
+    QCOMPARE(found, expected.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(expected)));
+}
+
+QTEST_GUILESS_MAIN(ReadmeFileTest)
+#include "readme_file_test.moc"
