@@ -1,14 +1,13 @@
-// One calculator per user session. The first process holds a lock file in the
-// user's runtime folder for as long as it lives; the operating system drops the
-// lock with the process, and a lock left behind by a killed process is taken over
-// by the next start.
+// One calculator per user session. The first process holds an advisory lock on a
+// file in the user's runtime folder for as long as it lives. The operating system
+// drops the lock with the process however it ends, so a lock file left behind by a
+// killed process never blocks the next start.
 //
 //   poteden::SingleInstance instance;          // keep it alive until the program ends
 //   if (int status = poteden::refuseSecondInstance(instance))
 //       return status;
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace poteden {
@@ -21,15 +20,19 @@ public:
         Unavailable,     // the lock file cannot be made (no runtime folder, no permission)
     };
 
-    SingleInstance();
+    SingleInstance() = default;
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     Claim claim();
 
 private:
-    QLockFile lock_;
+    int fd_ = -1;
+    bool held_ = false;
 };
 
-// Where the lock lives, for this user.
+// Where the lock lives, for this user. While held, the file holds the holder's process id.
 QString instanceLockPath();
 
 // The start-up check: 0 when this process may go on. When another instance runs,

@@ -6,7 +6,6 @@
 #include "tests/common/box_answerer.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 
@@ -22,12 +21,11 @@ private slots:
 
 namespace {
 
+// The holder writes its process id into the lock file once it has the lock.
 bool holdsLock(qint64 pid)
 {
-    QLockFile lock(poteden::instanceLockPath());
-    qint64 holder = 0;
-    QString host, app;
-    return lock.getLockInfo(&holder, &host, &app) && holder == pid;
+    QFile file(poteden::instanceLockPath());
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toLongLong() == pid;
 }
 
 }  // namespace

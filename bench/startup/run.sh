@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Compares the start of poteden with a bare Qt 6 window of as many controls:
+# time from start until the window is mapped, and resident memory, medians of
+# ROUNDS alternating starts under Xvfb. Needs xvfb and xauth.
+#   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build="${1:-build}"
+rounds="${2:-15}"
+cmake --build "$build" --target poteden bare_window startup_bench >/dev/null
+
+# A runtime folder of its own, so a calculator the user has open does not refuse the runs.
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+chmod 700 "$runtime"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+  "$build/bench/startup/startup_bench" "$rounds" "$build/poteden" "$build/bench/startup/bare_window"
