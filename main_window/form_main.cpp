@@ -193,6 +193,7 @@ void FormMain::buildAngleOptions(QWidget* client)
         option->setObjectName(indexedName("optKakudo", i));
         option->setGeometry(toPixels(spec.rect));
         option->setToolTip(text(spec.tooltip));
+        option->setAccessibleName(text(spec.tooltip));
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
         optKakudo[i] = option;
     }

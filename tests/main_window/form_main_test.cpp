@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,6 +156,9 @@ void FormMainTest::controlsFromTables()
     // With the panel hidden the window ends just below the last row of keys.
     QCOMPARE(client.height() - lowestKeyBottom, poteden::twipsToPixels(120));
     QCOMPARE(key(41)->geometry(), poteden::toPixels({3060, 2340, 675, 1815}));
+    // The design's font family must reach a Japanese font, or captions show as boxes.
+    QVERIFY(QFontMetrics(key(39)->font()).inFontUcs4(0x6700));  // 最
+    QVERIFY(QFontMetrics(label(u"lblCalc"_s)->font()).inFontUcs4(0x00D7));  // ×
     QCOMPARE(key(7)->toolTip(), QString());
     QCOMPARE(key(30)->toolTip(), u"逆正弦(ｱｰｸｻｲﾝ)"_s);
 
