@@ -55,12 +55,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const Twips& rect,
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
                   Qt::Alignment alignment)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(toPixels(rect));
+    label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignVCenter);
     // A caption is shown as written; none of them is rich text or has an access key.
     label->setTextFormat(Qt::PlainText);
@@ -146,17 +146,17 @@ FormMain::~FormMain() { qApp->removeEventFilter(this); }
 
 void FormMain::buildDisplays(QWidget* client)
 {
-    for (const layout::DisplaySpec* spec : {&layout::kFormulaLine, &layout::kMainLine}) {
-        QLabel* line = makeLabel(client, text(spec->name), {}, spec->rect, Qt::AlignRight);
+    for (const layout::DisplaySpec* entry : {&layout::kFormulaLine, &layout::kMainLine}) {
+        QLabel* line = makeLabel(client, text(entry->name), {}, toPixels(entry->rect), Qt::AlignRight);
         line->setFont(uiFont(11.25, true));
         // Keeps the last digit clear of the edge.
         line->setIndent(3);
         setColors(line, QColor(bgr(0x0000FF)), systemColor(QPalette::WindowText));
-        line->setAccessibleName(text(spec->accessibleName));
+        line->setAccessibleName(text(entry->accessibleName));
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });
-        (spec == &layout::kMainLine ? lblCalc : lblCalc2) = line;
+        (entry == &layout::kMainLine ? lblCalc : lblCalc2) = line;
     }
 }
 
@@ -170,11 +170,11 @@ void FormMain::buildMemoryRows(QWidget* client)
         connect(store, &QPushButton::clicked, this, [this, s = row.slot] { cmdMemory_Click(s); });
 
         QLabel* letter = makeLabel(client, text(row.letterName), text(row.letter),
-                                   {kLetterLeft, row.top, kLetterWidth, kMemoryRowHeight}, Qt::AlignHCenter);
+                                   toPixels({kLetterLeft, row.top, kLetterWidth, kMemoryRowHeight}), Qt::AlignHCenter);
         setColors(letter, systemColor(QPalette::WindowText), systemColor(QPalette::Mid));
 
         QLabel* memory = makeLabel(client, text(row.memoryName), {},
-                                   {kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}, Qt::AlignRight);
+                                   toPixels({kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}), Qt::AlignRight);
         setColors(memory, systemColor(QPalette::HighlightedText), systemColor(QPalette::Dark));
         memory->setAccessibleName(text(row.memoryAccessibleName));
         lblMemory[slot] = memory;
@@ -188,12 +188,12 @@ void FormMain::buildMemoryRows(QWidget* client)
 void FormMain::buildAngleOptions(QWidget* client)
 {
     for (int i = 0; i < 2; ++i) {
-        const layout::OptionSpec& spec = layout::kAngleOptions[i];
-        auto* option = new QRadioButton(text(spec.caption), client);
+        const layout::OptionSpec& entry = layout::kAngleOptions[i];
+        auto* option = new QRadioButton(text(entry.caption), client);
         option->setObjectName(indexedName("optKakudo", i));
-        option->setGeometry(toPixels(spec.rect));
-        option->setToolTip(text(spec.tooltip));
-        option->setAccessibleName(text(spec.tooltip));
+        option->setGeometry(toPixels(entry.rect));
+        option->setToolTip(text(entry.tooltip));
+        option->setAccessibleName(text(entry.tooltip));
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
         optKakudo[i] = option;
     }
@@ -202,13 +202,13 @@ void FormMain::buildAngleOptions(QWidget* client)
 void FormMain::buildKeys(QWidget* client)
 {
     for (KeyIndex i = 0; i < kKeyCount; ++i) {
-        const layout::CalcKeySpec& spec = layout::kCalcKeys[i];
+        const layout::CalcKeySpec& entry = layout::kCalcKeys[i];
         const QString caption = text(keyInfo(i).caption);
-        QPushButton* key = makeButton(client, indexedName("cmdCalc", i), caption, spec.rect, spec.tooltip);
+        QPushButton* key = makeButton(client, indexedName("cmdCalc", i), caption, entry.rect, entry.tooltip);
         if (i == layout::kPointKey)
             key->setFont(uiFont(9, true));
-        key->setAccessibleName(spec.accessibleName ? text(spec.accessibleName)
-                               : spec.tooltip      ? text(spec.tooltip)
+        key->setAccessibleName(entry.accessibleName ? text(entry.accessibleName)
+                               : entry.tooltip      ? text(entry.tooltip)
                                                    : caption);
         connect(key, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
         cmdCalc[i] = key;
@@ -220,30 +220,30 @@ void FormMain::buildMenu()
     static constexpr const char* kSideItems[] = {"mnuAreaForm", "mnuNextForm", "mnuGoView", "mnuGoGame",
                                                  "mnuVersion"};
     QMenu* menu = nullptr;
-    for (const layout::MenuSpec& spec : layout::kMenus) {
+    for (const layout::MenuSpec& entry : layout::kMenus) {
         QAction* action = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case layout::MenuKind::Menu:
-            menu = menuBar()->addMenu(text(spec.caption));
-            menu->setObjectName(text(spec.name));
+            menu = menuBar()->addMenu(text(entry.caption));
+            menu->setObjectName(text(entry.name));
             continue;
         case layout::MenuKind::Item:
-            action = menu->addAction(text(spec.caption));
+            action = menu->addAction(text(entry.caption));
             break;
         case layout::MenuKind::Action:
-            action = menuBar()->addAction(text(spec.caption));
+            action = menuBar()->addAction(text(entry.caption));
             break;
         }
-        action->setObjectName(text(spec.name));
+        action->setObjectName(text(entry.name));
         for (std::size_t s = 0; s < std::size(kSideItems); ++s) {
-            if (qstrcmp(spec.name, kSideItems[s]) == 0) {
+            if (qstrcmp(entry.name, kSideItems[s]) == 0) {
                 action->setEnabled(false);
                 sideWindowItems_[s] = action;
             }
         }
-        if (qstrcmp(spec.name, "mnuExit") == 0)
+        if (qstrcmp(entry.name, "mnuExit") == 0)
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
-        else if (qstrcmp(spec.name, "mnuHelp") == 0)
+        else if (qstrcmp(entry.name, "mnuHelp") == 0)
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
     }
 }
@@ -265,22 +265,21 @@ void FormMain::buildPanel()
     panel_ = new QWidget(client_);
     panel_->setObjectName(QStringLiteral("keyTablePanel"));
     panel_->setGeometry(area);
-    const auto place = [&](QLabel* label, const Twips& rect) { label->setGeometry(toPixels(rect).translated(-area.topLeft())); };
+    const auto inPanel = [&area](const Twips& rect) { return toPixels(rect).translated(-area.topLeft()); };
 
     for (int i = 0; i < 2; ++i) {
-        const layout::PanelLabelSpec& spec = layout::kPanelTitles[i];
-        QLabel* title = makeLabel(panel_, indexedName("lblViewTitle", i), text(spec.caption), spec.rect,
+        const layout::PanelLabelSpec& entry = layout::kPanelTitles[i];
+        QLabel* title = makeLabel(panel_, indexedName("lblViewTitle", i), text(entry.caption), inPanel(entry.rect),
                                   i == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
-        place(title, spec.rect);
         if (i == 0) {
             title->setFont(uiFont(9, true));
             title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         }
     }
     for (int i = 0; i < static_cast<int>(layout::kComKeys.size()); ++i) {
-        const layout::PanelLabelSpec& spec = layout::kComKeys[i];
-        QLabel* label = makeLabel(panel_, indexedName("lblComKey", i), text(spec.caption), spec.rect, Qt::AlignHCenter);
-        place(label, spec.rect);
+        const layout::PanelLabelSpec& entry = layout::kComKeys[i];
+        QLabel* label =
+            makeLabel(panel_, indexedName("lblComKey", i), text(entry.caption), inPanel(entry.rect), Qt::AlignHCenter);
         label->setFont(uiFont(8.25));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
