@@ -6,6 +6,7 @@
 //   QCOMPARE(boxes.seen()[0].text, u"計算エラー"_s);
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
