@@ -1,6 +1,7 @@
 #include "main_window/form_main.h"
 #include "platform/app_setup.h"
 #include "platform/single_instance.h"
+#include "utilities/form_sub.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         return status;
 
     FormMain form;
+    form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<poteden::FormSub>());
     form.show();
     return app.exec();
 }

@@ -113,12 +113,6 @@ FormSub::FormSub(QWidget* owner)
     TxtSubInput->setFocus();
 }
 
-void FormSub::showModal(QWidget* owner)
-{
-    FormSub form(owner);
-    form.exec();
-}
-
 // None of the controls takes Esc, so it reaches the window from whichever has the focus.
 // A dialog would close on it; this one clears.
 void FormSub::keyPressEvent(QKeyEvent* event)
@@ -137,7 +131,7 @@ void FormSub::operationKey_Click(int index)
         refuse();
         return;
     }
-    lblSubAnswer->setText(QString::fromStdString(*answer));
+    showAnswer(QString::fromStdString(*answer));
     if (key.focusToInput)
         TxtSubInput->setFocus();
 }
@@ -145,8 +139,21 @@ void FormSub::operationKey_Click(int index)
 void FormSub::cmdSubClear_Click()
 {
     TxtSubInput->clear();
-    lblSubAnswer->clear();
+    showAnswer(QString());
     TxtSubInput->setFocus();
+}
+
+// The Japanese fonts that stand in for the design's have wider digits: at the window's
+// size a 30- or 32-digit base-2 answer would lose digits at both ends, so the answer
+// line's font shrinks until the answer fits.
+void FormSub::showAnswer(const QString& text)
+{
+    QFont font = this->font();
+    const int room = lblSubAnswer->contentsRect().width();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    lblSubAnswer->setFont(font);
+    lblSubAnswer->setText(text);
 }
 
 void FormSub::refuse()

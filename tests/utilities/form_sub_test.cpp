@@ -1,6 +1,8 @@
 // The number utilities window as a user works it: typing, clicking keys, Esc, the menu.
 #include "utilities/form_sub.h"
 
+#include "main_window/form_main.h"
+
 #include "platform/app_setup.h"
 #include "platform/twips.h"
 #include "tests/common/box_answerer.h"
@@ -242,6 +244,36 @@ private slots:
         QCOMPARE(input(form)->text(), text);
     }
 
+    // Every digit of the longest answers shows; a short one keeps the window's font.
+    void longAnswersFitTheLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("nine nines") << "999999999" << "111011100110101100100111111111" << true;
+        QTest::newRow("-1") << "-1" << QString(32, u'1') << true;
+        QTest::newRow("-8") << "-8" << QString(29, u'1') + "000" << true;
+        QTest::newRow("6") << "6" << "110" << false;
+    }
+    void longAnswersFitTheLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QFETCH(bool, shrunk);
+        FormSub form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        type(form, text);
+        QTest::mouseClick(key(form, "cmdSubTo2"), Qt::LeftButton);
+        QLabel* line = answer(form);
+        QCOMPARE(line->text(), digits);
+        QVERIFY(line->fontMetrics().horizontalAdvance(digits) <= line->contentsRect().width());
+        QCOMPARE(line->font().pointSizeF() < form.font().pointSizeF(), shrunk);
+
+        QTest::keyClick(input(form), Qt::Key_Escape);
+        QCOMPARE(line->font().pointSizeF(), form.font().pointSizeF());
+    }
+
     void refusalKeepsTheAnswer()
     {
         FormSub form;
@@ -334,13 +366,15 @@ private slots:
         QTRY_VERIFY(!form.isVisible());
     }
 
-    // Opened as the main window opens it: modal, centred on its owner, and new each time.
-    void opensModalOverOwnerAndKeepsNothing()
+    // Opened from the main window's menu item: modal, centred on the main window, new each time.
+    void menuItemOpensItModalAndNew()
     {
-        QWidget owner;
-        owner.setGeometry(100, 100, 600, 400);
+        FormMain owner;
+        owner.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
         owner.show();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
+        auto* item = owner.findChild<QAction*>(QStringLiteral("mnuNextForm"));
+        QVERIFY(item && item->isEnabled());
 
         struct Visit {
             bool seen = false;
@@ -349,7 +383,7 @@ private slots:
             QString input, answer;
         };
         // Looks at the window once it is up, works it if asked, and closes it by its menu.
-        auto visit = [&owner](Visit& v, bool work) {
+        auto visit = [&](Visit& v, bool work) {
             QTimer poll;
             poll.setInterval(10);
             QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -368,14 +402,14 @@ private slots:
                 form->findChild<QMenuBar*>()->actions()[0]->trigger();
             });
             poll.start();
-            FormSub::showModal(&owner);
+            item->trigger();
         };
 
         Visit first, second;
         visit(first, true);
         QVERIFY(first.seen);
         QVERIFY(first.modal);
-        QVERIFY2(first.offset.manhattanLength() <= 2, "centred over the owner");
+        QVERIFY2(first.offset.manhattanLength() <= 2, "centred over the main window");
         visit(second, false);
         QVERIFY(second.seen);
         QCOMPARE(second.input, QString());
