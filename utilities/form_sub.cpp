@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace poteden {
 
@@ -100,8 +101,8 @@ FormSub::FormSub(QWidget* owner)
 
     QWidget* previous = TxtSubInput;
     for (int i = 0; i < int(std::size(kOperationKeys)); ++i) {
-        const OperationKey& spec = kOperationKeys[i];
-        QPushButton* key = makeKey(client, spec.name, spec.caption, spec.rect);
+        const OperationKey& op = kOperationKeys[i];
+        QPushButton* key = makeKey(client, op.name, op.caption, op.rect);
         connect(key, &QPushButton::clicked, this, [this, i] { operationKey_Click(i); });
         setTabOrder(previous, key);
         previous = key;
