@@ -1,3 +1,4 @@
+#include "about/frm_about.h"
 #include "main_window/form_main.h"
 #include "platform/app_setup.h"
 #include "platform/single_instance.h"
@@ -9,9 +10,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     poteden::setupApplication();
-    // With a display name set, X11 window titles get it appended ("… — ぽてこ電卓２"),
-    // which would break the caption clock's exact text.
-    QGuiApplication::setApplicationDisplayName(QString());
 
     poteden::SingleInstance instance;
     if (const int status = poteden::refuseSecondInstance(instance))
@@ -19,6 +17,7 @@ int main(int argc, char* argv[])
 
     FormMain form;
     form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<poteden::FormSub>());
+    form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
     form.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 # Draws the program's icon (a small calculator) into platform/resources/poteden.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh imagemagick
 args=(-size 64x64 xc:none
   -fill '#1d3f8f' -stroke '#0b1f4f' -strokewidth 2 -draw 'roundrectangle 8,2 56,62 7,7'
   -fill '#d8f0d0' -stroke '#0b1f4f' -strokewidth 1 -draw 'rectangle 14,8 50,22'

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes docs/main-window.png (key-table panel hidden) and docs/main-window-panel.png
 # (panel shown) from the built program under Xvfb, after 12 × 3 = typed on the keypad.
-# Needs xvfb, xauth, xdotool and imagemagick.
+# Installs xvfb, xauth, xdotool and imagemagick when they are missing.
 #   bash docs/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
+[ -n "${POTEDEN_SCREENSHOT_DISPLAY:-}" ] || bash scripts/setup.sh xvfb xauth xdotool imagemagick
 if [ ! -x "$build/poteden" ]; then
   echo "no $build/poteden: build it first (bash scripts/build.sh)" >&2
   exit 1

@@ -18,7 +18,6 @@ void setupApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("POTEDEN"));
     QCoreApplication::setApplicationName(QStringLiteral("POTEDEN"));
-    QGuiApplication::setApplicationDisplayName(applicationTitle());
 
     // No Debian font answers to the Windows family names; IPA P Gothic has the same metrics class.
     const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPA P Gothic"),

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Compares the start of poteden with a bare Qt 6 window of as many controls:
 # time from start until the window is mapped, and resident memory, medians of
-# ROUNDS alternating starts under Xvfb. Needs xvfb and xauth.
+# ROUNDS alternating starts under Xvfb (installed when missing).
 #   bash bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
 rounds="${2:-15}"
+bash scripts/setup.sh xvfb xauth
 cmake --build "$build" --target poteden bare_window startup_bench >/dev/null
 
 # A runtime folder of its own, so a calculator the user has open does not refuse the runs.
