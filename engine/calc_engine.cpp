@@ -7,7 +7,15 @@ namespace poteden {
 
 namespace {
 
-bool hasPoint(const std::string& text) { return text.find('.') != std::string::npos; }
+// Appends an entry key to the operand being typed; a second point is refused.
+bool appendEntry(std::string& operand, KeyIndex key)
+{
+    const std::string_view caption = keyInfo(key).caption;
+    if (caption == "." && operand.find('.') != std::string::npos)
+        return false;
+    operand += caption;
+    return true;
+}
 
 double constantValue(KeyIndex key) { return keyInfo(key).caption == "e" ? kE : kPi; }
 
@@ -194,9 +202,8 @@ void CalcEngine::state1(KeyIndex key, PressOutcome& out)
 {
     switch (keyInfo(key).keyClass) {
     case KeyClass::Entry:
-        if (keyInfo(key).caption == "." && hasPoint(vars_.LeftText))
+        if (!appendEntry(vars_.LeftText, key))
             return;
-        vars_.LeftText += keyInfo(key).caption;
         main_ = formula_ = vars_.LeftText;
         break;
     case KeyClass::Constant:
@@ -278,9 +285,8 @@ void CalcEngine::state2(KeyIndex key, PressOutcome& out)
 {
     switch (keyInfo(key).keyClass) {
     case KeyClass::Entry:
-        if (keyInfo(key).caption == "." && hasPoint(vars_.RightText))
+        if (!appendEntry(vars_.RightText, key))
             return;
-        vars_.RightText += keyInfo(key).caption;
         showRightOperand(key);
         break;
     case KeyClass::Constant:
