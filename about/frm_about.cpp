@@ -85,21 +85,21 @@ frmAbout::frmAbout(QWidget* parent, poteden::Opener opener) : QDialog(parent), o
 void frmAbout::buildControls()
 {
     const QColor highlightText = palette().color(QPalette::HighlightedText);
-    for (const LabelSpec& spec : kLabels) {
+    for (const LabelSpec& entry : kLabels) {
         auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(poteden::toPixels(spec.rect));
-        label->setFont(poteden::uiFont(spec.points, spec.bold, spec.underline));
-        label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-        label->setText(spec.caption ? QString::fromUtf8(spec.caption)
+        label->setObjectName(QLatin1String(entry.name));
+        label->setGeometry(poteden::toPixels(entry.rect));
+        label->setFont(poteden::uiFont(entry.points, entry.bold, entry.underline));
+        label->setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setText(entry.caption ? QString::fromUtf8(entry.caption)
                                     : QString::fromStdString(poteden::VersionLine(poteden::kVersion,
                                                                                   poteden::kReleaseDate)));
         // Labels draw no background of their own, so the gradient shows through.
         QPalette ink = label->palette();
         ink.setColor(QPalette::WindowText,
-                     spec.ink == Ink::White ? QColor(poteden::bgr(0x00FFFFFF)) : highlightText);
+                     entry.ink == Ink::White ? QColor(poteden::bgr(0x00FFFFFF)) : highlightText);
         label->setPalette(ink);
-        if (spec.link) {
+        if (entry.link) {
             label->setCursor(Qt::UpArrowCursor);
             label->installEventFilter(this);
         }
