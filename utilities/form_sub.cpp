@@ -1,6 +1,5 @@
 #include "utilities/form_sub.h"
 
-#include "platform/app_setup.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -58,7 +57,6 @@ FormSub::FormSub(QWidget* owner)
 {
     setObjectName(QStringLiteral("FormSub"));
     setWindowTitle(QString::fromUtf8("ぽてこ電卓２ 第２画面"));
-    setWindowIcon(appIcon());
 
     auto* menu = new QMenuBar(this);
     QAction* mnuBack = menu->addAction(QString::fromUtf8("戻る(&B)"));

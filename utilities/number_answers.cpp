@@ -23,39 +23,40 @@ std::string DecToBin(std::int32_t n)
 
 bool IsLeapYear(std::int32_t year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
-// Every conversion below throws CalcFailure on a text that is not a number or a value
-// that leaves the 32-bit range; each of them is a refusal.
+namespace {
 
-SubAnswer BinaryAnswer(std::string_view text)
+// Every conversion throws CalcFailure on a text that is not a number or a value
+// that leaves the 32-bit range; each of them is a refusal.
+template <class Answer>
+SubAnswer refusingFailures(Answer answer)
 {
     try {
-        return DecToBin(RoundToWhole(TextToNumber(text), 32));
+        return answer();
     } catch (const CalcFailure&) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+SubAnswer BinaryAnswer(std::string_view text)
+{
+    return refusingFailures([text]() -> SubAnswer { return DecToBin(RoundToWhole(TextToNumber(text), 32)); });
 }
 
 SubAnswer OctalAnswer(std::string_view text)
 {
-    try {
-        return OctText(text);
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
+    return refusingFailures([text]() -> SubAnswer { return OctText(text); });
 }
 
 SubAnswer HexAnswer(std::string_view text)
 {
-    try {
-        return HexText(text);
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
+    return refusingFailures([text]() -> SubAnswer { return HexText(text); });
 }
 
 SubAnswer PrimeAnswer(std::string_view text, DivisorSearch search)
 {
-    try {
+    return refusingFailures([text, search]() -> SubAnswer {
         const double value = TextToNumber(text);
         if (value == 0.0 || value == 1.0)
             return std::nullopt;
@@ -64,21 +65,17 @@ SubAnswer PrimeAnswer(std::string_view text, DivisorSearch search)
         const std::int32_t bound = RoundToWhole(value / 2, 32);
         const std::int32_t n = RoundToWhole(value, 32);
         return search(n, bound) ? "これは素数じゃないよ" : "これは素数だよ";
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
+    });
 }
 
 SubAnswer LeapYearAnswer(std::string_view text)
 {
-    try {
+    return refusingFailures([text]() -> SubAnswer {
         const double value = TextToNumber(text);
         if (value == 0.0)
             return std::nullopt;
         return IsLeapYear(RoundToWhole(value, 32)) ? "その年はうるう年だぜ！" : "その年はうるう年じゃない！";
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
+    });
 }
 
 }  // namespace poteden
