@@ -3,9 +3,9 @@
 #include "about/gradient_bands.h"
 #include "about/version_line.h"
 #include "app_info.h"
-#include "platform/app_setup.h"
-#include "platform/look.h"
-#include "platform/twips.h"
+#include "widgets/app_setup.h"
+#include "widgets/look.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "about/frm_about.h"
 #include "main_window/form_main.h"
-#include "platform/app_setup.h"
-#include "platform/single_instance.h"
+#include "widgets/app_setup.h"
+#include "widgets/second_start.h"
 #include "utilities/form_sub.h"
 
 #include <QApplication>

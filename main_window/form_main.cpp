@@ -5,10 +5,10 @@
 #include "main_window/form_main_layout.h"
 #include "main_window/keyboard_map.h"
 #include "main_window/virtual_key.h"
-#include "platform/app_setup.h"
-#include "platform/look.h"
-#include "platform/message_box.h"
-#include "platform/readme_file.h"
+#include "widgets/app_setup.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "platform/app_folder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -379,7 +379,7 @@ void FormMain::closeEvent(QCloseEvent* event)
 
 void FormMain::mnuHelp_Click()
 {
-    const QString readme = findReadme(services_.programFolder);
+    const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), services_.programFolder);
     if (readme.isEmpty()) {
         showMessage(this, text("ヘルプファイルが見つかりません。"));
         return;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/calc_engine.h"
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <array>
 

@@ -1,7 +1,5 @@
 #include "platform/single_instance.h"
 
-#include "platform/message_box.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -48,14 +46,6 @@ SingleInstance::Claim SingleInstance::claim()
         [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.constData(), static_cast<size_t>(pid.size()), 0);
     }
     return Claim::Acquired;
-}
-
-int refuseSecondInstance(SingleInstance& instance)
-{
-    if (instance.claim() != SingleInstance::Claim::AlreadyRunning)
-        return 0;
-    showMessage(nullptr, QString::fromUtf8("既に起動されています"), QString::fromUtf8("起動エラー"));
-    return 1;
 }
 
 }  // namespace poteden

@@ -4,8 +4,7 @@
 // killed process never blocks the next start.
 //
 //   poteden::SingleInstance instance;          // keep it alive until the program ends
-//   if (int status = poteden::refuseSecondInstance(instance))
-//       return status;
+//   if (instance.claim() == poteden::SingleInstance::Claim::AlreadyRunning) ...
 #pragma once
 
 #include <QString>
@@ -34,10 +33,5 @@ private:
 
 // Where the lock lives, for this user. While held, the file holds the holder's process id.
 QString instanceLockPath();
-
-// The start-up check: 0 when this process may go on. When another instance runs,
-// shows "既に起動されています" (title "起動エラー") and returns the exit status to end
-// with. A lock that cannot be made at all does not stop the calculator from starting.
-int refuseSecondInstance(SingleInstance& instance);
 
 }  // namespace poteden

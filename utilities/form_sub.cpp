@@ -1,8 +1,8 @@
 #include "utilities/form_sub.h"
 
-#include "platform/look.h"
-#include "platform/message_box.h"
-#include "platform/twips.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/twips.h"
 #include "utilities/number_answers.h"
 
 #include <QKeyEvent>

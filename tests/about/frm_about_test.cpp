@@ -1,6 +1,6 @@
 #include "about/frm_about.h"
 #include "app_info.h"
-#include "platform/app_setup.h"
+#include "widgets/app_setup.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "main_window/form_main.h"
-#include "platform/app_setup.h"
-#include "platform/twips.h"
+#include "widgets/app_setup.h"
+#include "widgets/twips.h"
 // box_answerer.h uses QAbstractButton without including it.
 #include <QAbstractButton>
 #include "tests/common/box_answerer.h"

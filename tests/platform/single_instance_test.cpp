@@ -1,5 +1,5 @@
-#include "platform/app_setup.h"
-#include "platform/single_instance.h"
+#include "widgets/app_setup.h"
+#include "widgets/second_start.h"
 
 // box_answerer.h uses QAbstractButton without including it.
 #include <QAbstractButton>

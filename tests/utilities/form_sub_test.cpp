@@ -3,8 +3,8 @@
 
 #include "main_window/form_main.h"
 
-#include "platform/app_setup.h"
-#include "platform/twips.h"
+#include "widgets/app_setup.h"
+#include "widgets/twips.h"
 #include "tests/common/box_answerer.h"
 
 #include <QLabel>

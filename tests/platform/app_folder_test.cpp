@@ -1,4 +1,4 @@
-#include "platform/readme_file.h"
+#include "platform/app_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,15 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
-class ReadmeFileTest : public QObject {
+class AppFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void findReadme_data();
-    void findReadme();
+    void findApplicationFile_data();
+    void findApplicationFile();
 };
 
-void ReadmeFileTest::findReadme_data()
+void AppFolderTest::findApplicationFile_data()
 {
     QTest::addColumn<QString>("programFolder");  // inside a temporary root
     QTest::addColumn<QStringList>("files");      // files to make, relative to the root
@@ -23,18 +23,18 @@ void ReadmeFileTest::findReadme_data()
     QTest::addColumn<QString>("expected");       // relative to the root; empty: not found
     QTest::newRow("beside the built program") << u"build"_s << QStringList{u"build/Readme.txt"_s} << QStringList{}
                                               << u"build/Readme.txt"_s;
-    QTest::newRow("in the installation's documentation")
-        << u"usr/bin"_s << QStringList{u"usr/share/doc/poteden/Readme.txt"_s} << QStringList{}
-        << u"usr/share/doc/poteden/Readme.txt"_s;
+    QTest::newRow("in the installation's data folder")
+        << u"usr/bin"_s << QStringList{u"usr/share/poteden/Readme.txt"_s} << QStringList{}
+        << u"usr/share/poteden/Readme.txt"_s;
     QTest::newRow("beside the program comes first")
-        << u"usr/bin"_s << QStringList{u"usr/bin/Readme.txt"_s, u"usr/share/doc/poteden/Readme.txt"_s}
+        << u"usr/bin"_s << QStringList{u"usr/bin/Readme.txt"_s, u"usr/share/poteden/Readme.txt"_s}
         << QStringList{} << u"usr/bin/Readme.txt"_s;
     QTest::newRow("missing") << u"build"_s << QStringList{} << QStringList{u"build"_s} << QString();
     QTest::newRow("a folder of that name is no read-me")
         << u"build"_s << QStringList{} << QStringList{u"build/Readme.txt"_s} << QString();
 }
 
-void ReadmeFileTest::findReadme()
+void AppFolderTest::findApplicationFile()
 {
     QFETCH(QString, programFolder);
     QFETCH(QStringList, files);
@@ -53,9 +53,9 @@ void ReadmeFileTest::findReadme()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
 
-    const QString found = poteden::findReadme(dir.filePath(programFolder));
+    const QString found = poteden::findApplicationFile(u"Readme.txt"_s, dir.filePath(programFolder));
     QCOMPARE(found, expected.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(expected)));
 }
 
-QTEST_GUILESS_MAIN(ReadmeFileTest)
-#include "readme_file_test.moc"
+QTEST_GUILESS_MAIN(AppFolderTest)
+#include "app_folder_test.moc"

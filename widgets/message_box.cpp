@@ -1,6 +1,7 @@
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
-#include "platform/app_setup.h"
+#include "widgets/app_setup.h"
+#include "widgets/controls.h"
 
 #include <QMessageBox>
 
@@ -9,9 +10,10 @@ namespace poteden {
 namespace {
 
 QMessageBox::StandardButton run(QWidget* parent, const QString& text, const QString& title,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                BoxIcon icon = BoxIcon::None)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, text, buttons, parent);
+    QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     box.setObjectName(QStringLiteral("messageBox"));
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -19,9 +21,9 @@ QMessageBox::StandardButton run(QWidget* parent, const QString& text, const QStr
 
 }  // namespace
 
-void showMessage(QWidget* parent, const QString& text, const QString& title)
+void showMessage(QWidget* parent, const QString& text, const QString& title, BoxIcon icon)
 {
-    run(parent, text, title, QMessageBox::Ok, QMessageBox::Ok);
+    run(parent, text, title, QMessageBox::Ok, QMessageBox::Ok, icon);
 }
 
 void showNotices(QWidget* parent, const std::vector<Notice>& notices)

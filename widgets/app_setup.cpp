@@ -1,6 +1,6 @@
-#include "platform/app_setup.h"
+#include "widgets/app_setup.h"
 
-#include "platform/look.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,7 +10,7 @@
 
 // The resources live in a static library, whose compiled resource file a linker
 // keeps only when something names it.
-static void registerResources() { Q_INIT_RESOURCE(platform); }
+static void registerResources() { Q_INIT_RESOURCE(widgets); }
 
 namespace poteden {
 
@@ -44,7 +44,5 @@ QIcon appIcon()
     }();
     return icon;
 }
-
-QString applicationFolder() { return QCoreApplication::applicationDirPath(); }
 
 }  // namespace poteden

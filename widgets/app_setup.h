@@ -17,7 +17,4 @@ QString applicationTitle();
 // The program's icon; also the window icon of every window.
 QIcon appIcon();
 
-// The folder that holds the program file.
-QString applicationFolder();
-
 }  // namespace poteden

@@ -11,7 +11,10 @@ class QWidget;
 
 namespace poteden {
 
-void showMessage(QWidget* parent, const QString& text, const QString& title = {});
+enum class BoxIcon { None, Warning };
+
+// An OK box. An empty title is the application title.
+void showMessage(QWidget* parent, const QString& text, const QString& title = {}, BoxIcon icon = BoxIcon::None);
 
 // Shows each notice in order, as a core returned them.
 void showNotices(QWidget* parent, const std::vector<Notice>& notices);

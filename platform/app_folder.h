@@ -1,0 +1,23 @@
+// The application folder: where the program's own files (the read-me, the help
+// program) are found. A program run from its build folder finds them beside
+// itself; an installed one also looks in the data folder of the installation it
+// runs from (for /usr/bin/poteden that is /usr/share/poteden).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace poteden {
+
+// The folder that holds the program file.
+QString applicationFolder();
+
+// Where the program's files are looked for, in order: `programFolder` itself,
+// then the installed data folder relative to it.
+QStringList applicationFolders(const QString& programFolder = applicationFolder());
+
+// The absolute path of the first regular file called `name` in those folders,
+// or an empty text when there is none (a folder of that name does not count).
+QString findApplicationFile(const QString& name, const QString& programFolder = applicationFolder());
+
+}  // namespace poteden

@@ -1,0 +1,60 @@
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace poteden {
+
+QString indexedName(std::string_view name, int index) { return QStringLiteral("%1_%2").arg(qs(name)).arg(index); }
+
+namespace {
+
+template <class Control>
+Control* place(Control* control, const ControlSpec& spec)
+{
+    control->setObjectName(qs(spec.name));
+    control->setGeometry(toPixels(spec.rect));
+    if (spec.tooltip)
+        control->setToolTip(qs(spec.tooltip));
+    return control;
+}
+
+}  // namespace
+
+QPushButton* makeButton(QWidget* parent, const ControlSpec& spec)
+{
+    auto* button = place(new QPushButton(qs(spec.caption), parent), spec);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+{
+    auto* label = place(new QLabel(qs(spec.caption), parent), spec);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+{
+    auto* box = place(new QLineEdit(qs(spec.caption), parent), spec);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    return box;
+}
+
+void setSingleBorder(QLabel* label) { label->setFrameStyle(QFrame::Box | QFrame::Plain); }
+
+void setColors(QWidget* widget, const QColor& foreground, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, foreground);
+    palette.setColor(QPalette::Text, foreground);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace poteden

@@ -1,0 +1,59 @@
+// Controls from table rows. Every window declares its controls as rows (name,
+// caption, twips rectangle, tooltip) and builds them with these helpers, so a
+// control's geometry, object name and texts are written in one place.
+//
+//   constexpr ControlSpec kClear{"cmdClear", "クリア(&C)", {120, 1680, 1515, 375}, "入力した値をクリアします"};
+//   QPushButton* cmdClear = makeButton(this, kClear);
+//   QLabel* lblKind = makeLabel(this, {"lblKind", "", {120, 3480, 1485, 255}}, Qt::AlignHCenter);
+//
+// Captions and names are UTF-8; `qs` is the one conversion from the tables' and
+// the cores' UTF-8 texts to QString, `utf8` the one back.
+#pragma once
+
+#include "widgets/twips.h"
+
+#include <QColor>
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace poteden {
+
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString qs(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+inline std::string utf8(const QString& text) { return text.toStdString(); }
+
+// One control of a window's table. `caption` and `tooltip` may be null: none.
+struct ControlSpec {
+    const char* name;
+    const char* caption;
+    Twips rect;
+    const char* tooltip = nullptr;
+};
+
+// The object name of element `index` of a control array: "cmdCalc_3".
+QString indexedName(std::string_view name, int index);
+
+// A push button at its twips rectangle. It is never a default button, so Enter
+// in a dialog presses nothing by itself.
+QPushButton* makeButton(QWidget* parent, const ControlSpec& spec);
+
+// A plain-text label (no rich text, no access keys) at its twips rectangle,
+// vertically centred.
+QLabel* makeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment = Qt::AlignLeft);
+
+// A one-line text box at its twips rectangle, holding `caption` as its text.
+QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment = Qt::AlignLeft);
+
+// A label's single border, as the designs draw it.
+void setSingleBorder(QLabel* label);
+
+// Fixed text and background colours; the background is painted.
+void setColors(QWidget* widget, const QColor& foreground, const QColor& background);
+
+}  // namespace poteden

@@ -1,0 +1,13 @@
+// The start-up check every entry point makes before it builds a window.
+#pragma once
+
+#include "platform/single_instance.h"
+
+namespace poteden {
+
+// 0 when this process may go on. When another instance runs, shows
+// "既に起動されています" (title "起動エラー") and returns the exit status to end with.
+// A lock that cannot be made at all does not stop the calculator from starting.
+int refuseSecondInstance(SingleInstance& instance);
+
+}  // namespace poteden
