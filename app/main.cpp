@@ -1,22 +1,24 @@
 #include "about/frm_about.h"
 #include "main_window/form_main.h"
+#include "utilities/form_sub.h"
 #include "widgets/app_setup.h"
 #include "widgets/second_start.h"
-#include "utilities/form_sub.h"
 
 #include <QApplication>
+
+using namespace poteden;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    poteden::setupApplication();
+    setupApplication();
 
-    poteden::SingleInstance instance;
-    if (const int status = poteden::refuseSecondInstance(instance))
+    SingleInstance instance;
+    if (const int status = refuseSecondInstance(instance))
         return status;
 
     FormMain form;
-    form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<poteden::FormSub>());
+    form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
     form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
     form.show();
     return app.exec();
