@@ -17,12 +17,15 @@ bool appendEntry(std::string& operand, KeyIndex key)
     return true;
 }
 
-double constantValue(KeyIndex key) { return keyInfo(key).caption == "e" ? kE : kPi; }
+double constantValue(KeyIndex key) { return keyAt(key) == CalcKey::E ? kE : kPi; }
 
 Memory memoryOf(KeyIndex key)
 {
-    const auto caption = keyInfo(key).caption;
-    return caption == "X" ? Memory::X : caption == "Y" ? Memory::Y : Memory::Z;
+    switch (keyAt(key)) {
+    case CalcKey::MemoryX: return Memory::X;
+    case CalcKey::MemoryY: return Memory::Y;
+    default: return Memory::Z;
+    }
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ PressOutcome CalcEngine::press(KeyIndex key)
 void CalcEngine::pressEqualsNested(PressOutcome& out)
 {
     try {
-        handle(kEqualsKey, out);
+        handle(indexOf(CalcKey::Equals), out);
     } catch (const CalcFailure&) {
         fail(out);
     }
@@ -132,8 +135,16 @@ void CalcEngine::clear()
 
 void CalcEngine::evaluate(PressOutcome& out)
 {
-    const auto result = Calculate(vars_.LeftText, vars_.RightText, vars_.PendingOp, vars_, out.notices);
-    vars_.AnswerText = result ? NumberToText(*result) : std::string();
+    CalcResult result = Calculate(vars_.LeftText, vars_.RightText, vars_.PendingOp, vars_.UseRadians);
+    for (Notice& notice : result.notices)
+        out.notices.push_back(std::move(notice));
+    // A factorial's formula is complete as it stands (also for 0!, so it reads like
+    // every other factorial's); "=" shows it with nothing appended.
+    if (result.value && vars_.PendingOp == keyInfo(CalcKey::Factorial).caption) {
+        vars_.FormulaAnswerRight = vars_.FormulaAnswerOp;
+        vars_.FormulaLeftRight = vars_.FormulaLeftOp;
+    }
+    vars_.AnswerText = result.value ? NumberToText(*result.value) : std::string();
 }
 
 std::string CalcEngine::currentFormula() const

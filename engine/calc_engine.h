@@ -6,7 +6,7 @@
 //   poteden::CalcEngine calc;               // start state of the main window
 //   calc.setMemory(poteden::Memory::X, "3");
 //   calc.setUseRadians(false);
-//   auto outcome = calc.press(7);           // KeyIndex 0..41, see keys.h
+//   auto outcome = calc.press(poteden::CalcKey::Seven);  // or its KeyIndex 0..41, see keys.h
 //   calc.mainLine(); calc.formulaLine();    // the two display lines, UTF-8
 //   outcome.notices;                        // message boxes in order (text, title;
 //                                           // an empty title is the application's)
@@ -59,6 +59,7 @@ public:
 
     // One press of calculator key `key`, clicked, typed or made by the engine itself.
     PressOutcome press(KeyIndex key);
+    PressOutcome press(CalcKey key) { return press(indexOf(key)); }
 
     const std::string& mainLine() const { return main_; }
     const std::string& formulaLine() const { return formula_; }

@@ -1,6 +1,5 @@
 #include "engine/calculate.h"
 
-#include "engine/calc_engine.h"
 #include "engine/numeric_text.h"
 
 #include <cmath>
@@ -67,27 +66,21 @@ double greatestCommonDivisor(double a, double b)
 // The divisor goes through the display text and back, so it carries at most 15 digits.
 double throughText(double value) { return LeadingNumber(NumberToText(value)); }
 
-std::optional<double> factorial(double a, CalcVars& vars, std::vector<Notice>& notices)
+CalcResult refusal(const char* text, const char* title) { return {std::nullopt, {{text, title}}}; }
+
+CalcResult factorial(double a)
 {
-    if (a < 0.0) {
-        notices.push_back({"マイナスはダメだよ", "入力エラー"});
-        return std::nullopt;
-    }
+    if (a < 0.0)
+        return refusal("マイナスはダメだよ", "入力エラー");
     double x = 1.0;
     for (double i = 1.0; i <= a; i += 1.0)
         x = checked(i * x);  // overflows by 171!, so the loop is short
-    // Also for 0!, so its formula reads like every other factorial's.
-    vars.FormulaAnswerRight = vars.FormulaAnswerOp;
-    vars.FormulaLeftRight = vars.FormulaLeftOp;
-    return x;
+    return {x, {}};
 }
 
-double angle(double b, const CalcVars& vars) { return vars.UseRadians ? b : kPi * b / 180.0; }
+double angle(double b, bool useRadians) { return useRadians ? b : kPi * b / 180.0; }
 
-double toDegreesUnlessRadians(double radians, const CalcVars& vars)
-{
-    return vars.UseRadians ? radians : radians * 180.0 / kPi;
-}
+double toDegreesUnlessRadians(double radians, bool useRadians) { return useRadians ? radians : radians * 180.0 / kPi; }
 
 double arcSine(double b)
 {
@@ -99,12 +92,10 @@ std::int64_t whole(double value) { return RoundToWhole(value, 32); }
 
 }  // namespace
 
-std::optional<double> Calculate(const std::string& left, const std::string& right, const std::string& op,
-                                CalcVars& vars, std::vector<Notice>& notices)
-{
-    const double a = checked(LeadingNumber(left));
-    const double b = checked(LeadingNumber(right));
+namespace {
 
+double evaluate(double a, double b, const std::string& op, bool useRadians)
+{
     if (op == "+")
         return checked(a + b);
     if (op == "-")
@@ -131,23 +122,21 @@ std::optional<double> Calculate(const std::string& left, const std::string& righ
         return divide(a * 1.0, b);
     if (op == "^")
         return power(a, b);
-    if (op == "!")
-        return factorial(a, vars, notices);
     if (op == "Sin")
-        return FormatTenDecimals(checked(std::sin(angle(b, vars)) * a));
+        return FormatTenDecimals(checked(std::sin(angle(b, useRadians)) * a));
     if (op == "Cos")
-        return FormatTenDecimals(checked(std::cos(angle(b, vars)) * a));
+        return FormatTenDecimals(checked(std::cos(angle(b, useRadians)) * a));
     if (op == "Tan")
-        return FormatTenDecimals(checked(std::tan(angle(b, vars)) * a));
+        return FormatTenDecimals(checked(std::tan(angle(b, useRadians)) * a));
     if (op == "ASin")
-        return FormatTenDecimals(checked(toDegreesUnlessRadians(arcSine(b), vars) * a));
+        return FormatTenDecimals(checked(toDegreesUnlessRadians(arcSine(b), useRadians) * a));
     if (op == "ACos") {
         const double s = arcSine(b);
-        const double value = vars.UseRadians ? kPi / 2.0 - s : 90.0 - s * 180.0 / kPi;
+        const double value = useRadians ? kPi / 2.0 - s : 90.0 - s * 180.0 / kPi;
         return FormatTenDecimals(checked(value * a));
     }
     if (op == "ATan")
-        return FormatTenDecimals(checked(toDegreesUnlessRadians(std::atan(b), vars) * a));
+        return FormatTenDecimals(checked(toDegreesUnlessRadians(std::atan(b), useRadians) * a));
     if (op == "Sinh" || op == "Cosh" || op == "Tanh") {
         const double up = power(kE, b);
         const double down = power(kE, -b);
@@ -164,16 +153,25 @@ std::optional<double> Calculate(const std::string& left, const std::string& righ
     if (op == "ln")
         return checked(logarithm(b) * a);
     if (op == "最大公約数" || op == "最小公倍数") {
-        if (hasPoint(left) || hasPoint(right)) {
-            notices.push_back({"小数点はダメだよ", "入力ミス"});
-            return std::nullopt;
-        }
         const double q = throughText(greatestCommonDivisor(a, b));
         if (op == "最大公約数")
             return q;
         return divide(checked(std::fabs(b * a)), q);
     }
     return 0.0;
+}
+
+}  // namespace
+
+CalcResult Calculate(const std::string& left, const std::string& right, const std::string& op, bool useRadians)
+{
+    const double a = checked(LeadingNumber(left));
+    const double b = checked(LeadingNumber(right));
+    if (op == "!")
+        return factorial(a);
+    if ((op == "最大公約数" || op == "最小公倍数") && (hasPoint(left) || hasPoint(right)))
+        return refusal("小数点はダメだよ", "入力ミス");
+    return {evaluate(a, b, op, useRadians), {}};
 }
 
 }  // namespace poteden

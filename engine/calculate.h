@@ -12,17 +12,19 @@
 
 namespace poteden {
 
-struct CalcVars;
-
 // The two constants, written exactly as the calculator uses them.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kE = 2.71828182845905;
 
-// Returns the result, or nothing after a refusal whose message it appends to
-// `notices`. Throws CalcFailure for arithmetic that cannot be carried out,
-// including any value that is not finite. Reads vars.UseRadians; the factorial
-// copies two formula texts of `vars`.
-std::optional<double> Calculate(const std::string& left, const std::string& right, const std::string& op,
-                                CalcVars& vars, std::vector<Notice>& notices);
+// The result, or no value after a refusal, whose message is in `notices`.
+struct CalcResult {
+    std::optional<double> value;
+    std::vector<Notice> notices;
+};
+
+// Throws CalcFailure for arithmetic that cannot be carried out, including any
+// value that is not finite. The angle functions work in radians when
+// `useRadians`, else in degrees.
+CalcResult Calculate(const std::string& left, const std::string& right, const std::string& op, bool useRadians);
 
 }  // namespace poteden

@@ -1,4 +1,7 @@
-// The 42 calculator keys by KeyIndex: caption, class and the mark the formula line shows.
+// The 42 calculator keys. Each key has one name (CalcKey) used everywhere: by
+// the engine, the window's key table, the keyboard map and the tests. Its
+// KeyIndex, the 0-based position in the main window's key array, is the same
+// number, so a key can still be pressed by index.
 #pragma once
 
 #include <string_view>
@@ -7,17 +10,38 @@ namespace poteden {
 
 // 0-based index of a key in the main window's key array, 0 to 41.
 using KeyIndex = int;
+
+// Named in the on-screen order, left to right and top to bottom within each block.
+enum class CalcKey : KeyIndex {
+    Seven, Eight, Nine, Divide,
+    Four, Five, Six, Multiply,
+    One, Two, Three, Subtract,
+    Zero, Point, Clear, Add,
+    SquareRoot, Reciprocal, Factorial, E,
+    MemoryX, MemoryY, MemoryZ, Pi,
+    IntegerDivide, Mod, Power,
+    Sin, Cos, Tan,
+    ASin, ACos, ATan,
+    Sinh, Cosh, Tanh,
+    Exp, Log, Ln,
+    Lcm, Gcd, Equals,
+};
+
 inline constexpr KeyIndex kKeyCount = 42;
-inline constexpr KeyIndex kEqualsKey = 41;
+
+constexpr KeyIndex indexOf(CalcKey key) { return static_cast<KeyIndex>(key); }
+constexpr CalcKey keyAt(KeyIndex index) { return static_cast<CalcKey>(index); }
 
 enum class KeyClass { Entry, Arithmetic, Function, Reciprocal, Factorial, Constant, Memory, Multiple, Clear, Equals };
 
 struct KeyInfo {
+    CalcKey key;
     std::string_view caption;  // also the operator text handed to Calculate
     KeyClass keyClass;
     std::string_view mark;     // what the formula line shows for an operator key
 };
 
+const KeyInfo& keyInfo(CalcKey key);
 // Precondition: 0 <= key < kKeyCount.
 const KeyInfo& keyInfo(KeyIndex key);
 

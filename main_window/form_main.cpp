@@ -6,6 +6,7 @@
 #include "main_window/keyboard_map.h"
 #include "main_window/virtual_key.h"
 #include "widgets/app_setup.h"
+#include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "platform/app_folder.h"
@@ -23,49 +24,11 @@
 #include <QTimer>
 #include <QUrl>
 
-using namespace poteden;
+namespace poteden {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QString indexedName(const char* name, int index) { return QStringLiteral("%1_%2").arg(text(name)).arg(index); }
-
 QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
-
-void setColors(QWidget* widget, const QColor& foreground, const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, foreground);
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const Twips& rect,
-                        const char* tooltip)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(toPixels(rect));
-    if (tooltip)
-        button->setToolTip(text(tooltip));
-    return button;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                  Qt::Alignment alignment)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    // A caption is shown as written; none of them is rich text or has an access key.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 ClockReading readingOf(const QDateTime& now)
 {
@@ -111,7 +74,7 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     buildMemoryRows(client_);
     buildAngleOptions(client_);
     buildKeys(client_);
-    cmdViewHelp = makeButton(client_, QStringLiteral("cmdViewHelp"), {}, layout::kViewHelpRect, nullptr);
+    cmdViewHelp = makeButton(client_, {"cmdViewHelp", nullptr, layout::kViewHelpRect});
     connect(cmdViewHelp, &QPushButton::clicked, this, &FormMain::cmdViewHelp_Click);
     buildMenu();
 
@@ -138,7 +101,7 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Form_Load();
-    cmdCalc[kEqualsKey]->setFocus();
+    equalsKey()->setFocus();
     qApp->installEventFilter(this);
 }
 
@@ -147,12 +110,12 @@ FormMain::~FormMain() { qApp->removeEventFilter(this); }
 void FormMain::buildDisplays(QWidget* client)
 {
     for (const layout::DisplaySpec* entry : {&layout::kFormulaLine, &layout::kMainLine}) {
-        QLabel* line = makeLabel(client, text(entry->name), {}, toPixels(entry->rect), Qt::AlignRight);
+        QLabel* line = makeLabel(client, {entry->name, nullptr, entry->rect}, Qt::AlignRight);
         line->setFont(uiFont(11.25, true));
         // Keeps the last digit clear of the edge.
         line->setIndent(3);
         setColors(line, QColor(bgr(0x0000FF)), systemColor(QPalette::WindowText));
-        line->setAccessibleName(text(entry->accessibleName));
+        line->setAccessibleName(qs(entry->accessibleName));
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });
@@ -165,22 +128,22 @@ void FormMain::buildMemoryRows(QWidget* client)
     using namespace layout;
     for (const MemoryRowSpec& row : kMemoryRows) {
         const int slot = static_cast<int>(row.slot);
-        QPushButton* store = makeButton(client, text(row.storeName), text(row.storeCaption),
-                                        {kStoreLeft, row.top, kStoreWidth, kMemoryRowHeight}, row.storeTooltip);
+        QPushButton* store = makeButton(
+            client, {row.storeName, row.storeCaption, {kStoreLeft, row.top, kStoreWidth, kMemoryRowHeight}, row.storeTooltip});
         connect(store, &QPushButton::clicked, this, [this, s = row.slot] { cmdMemory_Click(s); });
 
-        QLabel* letter = makeLabel(client, text(row.letterName), text(row.letter),
-                                   toPixels({kLetterLeft, row.top, kLetterWidth, kMemoryRowHeight}), Qt::AlignHCenter);
+        QLabel* letter = makeLabel(client, {row.letterName, row.letter, {kLetterLeft, row.top, kLetterWidth, kMemoryRowHeight}},
+                                   Qt::AlignHCenter);
         setColors(letter, systemColor(QPalette::WindowText), systemColor(QPalette::Mid));
 
-        QLabel* memory = makeLabel(client, text(row.memoryName), {},
-                                   toPixels({kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}), Qt::AlignRight);
+        QLabel* memory = makeLabel(client, {row.memoryName, nullptr, {kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}},
+                                   Qt::AlignRight);
         setColors(memory, systemColor(QPalette::HighlightedText), systemColor(QPalette::Dark));
-        memory->setAccessibleName(text(row.memoryAccessibleName));
+        memory->setAccessibleName(qs(row.memoryAccessibleName));
         lblMemory[slot] = memory;
 
-        QPushButton* clear = makeButton(client, text(row.clearName), text(row.clearCaption),
-                                        {kClearLeft, row.top, kClearWidth, kMemoryRowHeight}, row.clearTooltip);
+        QPushButton* clear = makeButton(
+            client, {row.clearName, row.clearCaption, {kClearLeft, row.top, kClearWidth, kMemoryRowHeight}, row.clearTooltip});
         connect(clear, &QPushButton::clicked, this, [this, s = row.slot] { cmdClearM_Click(s); });
     }
 }
@@ -189,11 +152,11 @@ void FormMain::buildAngleOptions(QWidget* client)
 {
     for (int i = 0; i < 2; ++i) {
         const layout::OptionSpec& entry = layout::kAngleOptions[i];
-        auto* option = new QRadioButton(text(entry.caption), client);
+        auto* option = new QRadioButton(qs(entry.caption), client);
         option->setObjectName(indexedName("optKakudo", i));
         option->setGeometry(toPixels(entry.rect));
-        option->setToolTip(text(entry.tooltip));
-        option->setAccessibleName(text(entry.tooltip));
+        option->setToolTip(qs(entry.tooltip));
+        option->setAccessibleName(qs(entry.tooltip));
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
         optKakudo[i] = option;
     }
@@ -201,15 +164,16 @@ void FormMain::buildAngleOptions(QWidget* client)
 
 void FormMain::buildKeys(QWidget* client)
 {
-    for (KeyIndex i = 0; i < kKeyCount; ++i) {
-        const layout::CalcKeySpec& entry = layout::kCalcKeys[i];
-        const QString caption = text(keyInfo(i).caption);
-        QPushButton* key = makeButton(client, indexedName("cmdCalc", i), caption, entry.rect, entry.tooltip);
-        if (i == layout::kPointKey)
+    for (const layout::CalcKeySpec& entry : layout::kCalcKeys) {
+        const KeyIndex i = indexOf(entry.key);
+        QPushButton* key = makeButton(client, {nullptr, nullptr, entry.rect, entry.tooltip});
+        key->setObjectName(indexedName("cmdCalc", i));
+        key->setText(qs(keyInfo(entry.key).caption));
+        if (entry.key == layout::kPointKey)
             key->setFont(uiFont(9, true));
-        key->setAccessibleName(entry.accessibleName ? text(entry.accessibleName)
-                               : entry.tooltip      ? text(entry.tooltip)
-                                                   : caption);
+        key->setAccessibleName(entry.accessibleName ? qs(entry.accessibleName)
+                               : entry.tooltip      ? qs(entry.tooltip)
+                                                    : key->text());
         connect(key, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
         cmdCalc[i] = key;
     }
@@ -217,34 +181,31 @@ void FormMain::buildKeys(QWidget* client)
 
 void FormMain::buildMenu()
 {
-    static constexpr const char* kSideItems[] = {"mnuAreaForm", "mnuNextForm", "mnuGoView", "mnuGoGame",
-                                                 "mnuVersion"};
     QMenu* menu = nullptr;
     for (const layout::MenuSpec& entry : layout::kMenus) {
         QAction* action = nullptr;
         switch (entry.kind) {
         case layout::MenuKind::Menu:
-            menu = menuBar()->addMenu(text(entry.caption));
-            menu->setObjectName(text(entry.name));
+            menu = menuBar()->addMenu(qs(entry.caption));
+            menu->setObjectName(qs(entry.name));
             continue;
         case layout::MenuKind::Item:
-            action = menu->addAction(text(entry.caption));
+            action = menu->addAction(qs(entry.caption));
             break;
         case layout::MenuKind::Action:
-            action = menuBar()->addAction(text(entry.caption));
+            action = menuBar()->addAction(qs(entry.caption));
             break;
         }
-        action->setObjectName(text(entry.name));
-        for (std::size_t s = 0; s < std::size(kSideItems); ++s) {
-            if (qstrcmp(entry.name, kSideItems[s]) == 0) {
-                action->setEnabled(false);
-                sideWindowItems_[s] = action;
-            }
-        }
-        if (qstrcmp(entry.name, "mnuExit") == 0)
+        action->setObjectName(qs(entry.name));
+        if (entry.role == layout::MenuRole::Exit)
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
-        else if (qstrcmp(entry.name, "mnuHelp") == 0)
+        else if (entry.role == layout::MenuRole::Help)
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
+        else if (const auto side = layout::sideWindowOf(entry.role)) {
+            // Enabled once its window is wired.
+            action->setEnabled(false);
+            sideWindowItems_[static_cast<std::size_t>(*side)] = action;
+        }
     }
 }
 
@@ -269,8 +230,9 @@ void FormMain::buildPanel()
 
     for (int i = 0; i < 2; ++i) {
         const layout::PanelLabelSpec& entry = layout::kPanelTitles[i];
-        QLabel* title = makeLabel(panel_, indexedName("lblViewTitle", i), text(entry.caption), inPanel(entry.rect),
-                                  i == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+        QLabel* title = makeLabel(panel_, {nullptr, entry.caption, entry.rect}, i == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+        title->setObjectName(indexedName("lblViewTitle", i));
+        title->setGeometry(inPanel(entry.rect));
         if (i == 0) {
             title->setFont(uiFont(9, true));
             title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -278,8 +240,9 @@ void FormMain::buildPanel()
     }
     for (int i = 0; i < static_cast<int>(layout::kComKeys.size()); ++i) {
         const layout::PanelLabelSpec& entry = layout::kComKeys[i];
-        QLabel* label =
-            makeLabel(panel_, indexedName("lblComKey", i), text(entry.caption), inPanel(entry.rect), Qt::AlignHCenter);
+        QLabel* label = makeLabel(panel_, {nullptr, entry.caption, entry.rect}, Qt::AlignHCenter);
+        label->setObjectName(indexedName("lblComKey", i));
+        label->setGeometry(inPanel(entry.rect));
         label->setFont(uiFont(8.25));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
@@ -295,19 +258,19 @@ void FormMain::Form_Load()
     optKakudo[0]->setChecked(true);
     setClientHeight(layout::kClientHeightKeys);
     HelpShown = false;
-    cmdViewHelp->setText(text("表示"));
-    WeekdayText = text(weekdayText(services_.now().date().dayOfWeek() % 7));
+    cmdViewHelp->setText(qs("表示"));
+    WeekdayText = qs(weekdayText(services_.now().date().dayOfWeek() % 7));
     Timer1_Timer();
     Timer1->start();
 }
 
 void FormMain::showLines()
 {
-    lblCalc->setText(text(engine_.mainLine()));
-    lblCalc2->setText(text(engine_.formulaLine()));
+    lblCalc->setText(qs(engine_.mainLine()));
+    lblCalc2->setText(qs(engine_.formulaLine()));
 }
 
-void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->setText(text(engine_.memory(slot))); }
+void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->setText(qs(engine_.memory(slot))); }
 
 void FormMain::setClientHeight(int twips)
 {
@@ -326,7 +289,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
 
 void FormMain::cmdMemory_Click(Memory slot)
 {
-    engine_.setMemory(slot, lblCalc->text().toStdString());
+    engine_.setMemory(slot, utf8(lblCalc->text()));
     showMemory(slot);
 }
 
@@ -342,7 +305,7 @@ void FormMain::cmdViewHelp_Click()
 {
     if (HelpShown) {
         setClientHeight(layout::kClientHeightKeys);
-        cmdViewHelp->setText(text("表示"));
+        cmdViewHelp->setText(qs("表示"));
         HelpShown = false;
         panel_->hide();
     } else {
@@ -351,21 +314,21 @@ void FormMain::cmdViewHelp_Click()
         panel_->show();
         setClientHeight(layout::kClientHeightPanel);
         HelpShown = true;
-        cmdViewHelp->setText(text("非表示"));
+        cmdViewHelp->setText(qs("非表示"));
     }
 }
 
 void FormMain::Timer1_Timer()
 {
     const ClockReading now = readingOf(services_.now());
-    TimeText = text(timeText(now));
-    DateText = text(dateText(now));
-    setWindowTitle(text(captionText(DateText.toStdString(), WeekdayText.toStdString(), TimeText.toStdString())));
+    TimeText = qs(timeText(now));
+    DateText = qs(dateText(now));
+    setWindowTitle(qs(captionText(utf8(DateText), utf8(WeekdayText), utf8(TimeText))));
 }
 
 void FormMain::mnuExit_Click()
 {
-    if (askYesNo(this, text("マジでやめる？"), text("終了？")))
+    if (askYesNo(this, qs("マジでやめる？"), qs("終了？")))
         close();
 }
 
@@ -381,11 +344,11 @@ void FormMain::mnuHelp_Click()
 {
     const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), services_.programFolder);
     if (readme.isEmpty()) {
-        showMessage(this, text("ヘルプファイルが見つかりません。"));
+        showMessage(this, qs("ヘルプファイルが見つかりません。"));
         return;
     }
     if (!services_.opener(QUrl::fromLocalFile(readme)))
-        showMessage(this, text("ヘルプファイルを開けませんでした。"));
+        showMessage(this, qs("ヘルプファイルを開けませんでした。"));
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event)
@@ -406,10 +369,10 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
 
-    QPushButton* equals = cmdCalc[kEqualsKey];
-    const std::optional<KeyIndex> mapped = calcKeyForVirtualKey(virtualKeyCode(*event));
+    QPushButton* equals = equalsKey();
+    const std::optional<CalcKey> mapped = calcKeyForVirtualKey(virtualKeyCode(*event));
     if (mapped)
-        cmdCalc[*mapped]->click();
+        cmdCalc[indexOf(*mapped)]->click();
     equals->setFocus(Qt::OtherFocusReason);
     if (mapped)
         return true;
@@ -430,11 +393,13 @@ void FormMain::showDisplayMenu(QLabel* line, const QPoint& pos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("displayMenu"));
-    connect(menu.addAction(text("コピー")), &QAction::triggered, this,
+    connect(menu.addAction(qs("コピー")), &QAction::triggered, this,
             [line] { QGuiApplication::clipboard()->setText(line->text()); });
-    connect(menu.addAction(text("式と答えをコピー")), &QAction::triggered, this, [this] {
+    connect(menu.addAction(qs("式と答えをコピー")), &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(
-            text(formulaAndAnswerText(lblCalc2->text().toStdString(), lblCalc->text().toStdString())));
+            qs(formulaAndAnswerText(utf8(lblCalc2->text()), utf8(lblCalc->text()))));
     });
     menu.exec(line->mapToGlobal(pos));
 }
+
+}  // namespace poteden

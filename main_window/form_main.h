@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/calc_engine.h"
+#include "main_window/side_window.h"
 #include "platform/desktop_open.h"
 
 #include <QDateTime>
@@ -25,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace poteden {
+
 class FormMain : public QMainWindow {
     Q_OBJECT
 
@@ -32,7 +35,7 @@ public:
     // What the window takes from the desktop; tests put in their own.
     struct Services {
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-        poteden::Opener opener = poteden::desktopOpener();
+        Opener opener = desktopOpener();
         QString programFolder;  // where the read-me is looked for; empty: the program's folder
     };
 
@@ -40,7 +43,7 @@ public:
     explicit FormMain(Services services, QWidget* parent = nullptr);
     ~FormMain() override;
 
-    enum class SideWindow { Area, Utilities, Viewer, Game, Version };
+    using SideWindow = poteden::SideWindow;
     // Shows a side window over `parent`; a modal one returns when it is closed.
     using WindowOpener = std::function<void(QWidget* parent)>;
 
@@ -58,7 +61,7 @@ public:
         };
     }
 
-    const poteden::CalcEngine& engine() const { return engine_; }
+    const CalcEngine& engine() const { return engine_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,9 +76,9 @@ private:
     void buildPanel();
     void Form_Load();
 
-    void cmdCalc_Click(poteden::KeyIndex index);
-    void cmdMemory_Click(poteden::Memory slot);
-    void cmdClearM_Click(poteden::Memory slot);
+    void cmdCalc_Click(KeyIndex index);
+    void cmdMemory_Click(Memory slot);
+    void cmdClearM_Click(Memory slot);
     void optKakudo_Click();
     void cmdViewHelp_Click();
     void Timer1_Timer();
@@ -85,13 +88,14 @@ private:
     bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
 
     void showLines();
-    void showMemory(poteden::Memory slot);
+    void showMemory(Memory slot);
     void setClientHeight(int twips);
     void showDisplayMenu(QLabel* line, const QPoint& pos);
     void copyMainLine();
+    QPushButton* equalsKey() const { return cmdCalc[indexOf(CalcKey::Equals)]; }
 
     Services services_;
-    poteden::CalcEngine engine_;
+    CalcEngine engine_;
 
     bool HelpShown = false;
     QString TimeText;
@@ -101,11 +105,13 @@ private:
     QWidget* client_ = nullptr;
     QLabel* lblCalc = nullptr;
     QLabel* lblCalc2 = nullptr;
-    std::array<QPushButton*, poteden::kKeyCount> cmdCalc{};
+    std::array<QPushButton*, kKeyCount> cmdCalc{};
     std::array<QLabel*, 3> lblMemory{};
     std::array<QRadioButton*, 2> optKakudo{};
     QPushButton* cmdViewHelp = nullptr;
     QWidget* panel_ = nullptr;  // made at its first showing
     QTimer* Timer1 = nullptr;
-    std::array<QAction*, 5> sideWindowItems_{};
+    std::array<QAction*, kSideWindowCount> sideWindowItems_{};
 };
+
+}  // namespace poteden

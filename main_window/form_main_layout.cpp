@@ -6,53 +6,63 @@ namespace {
 
 constexpr int kW = 675;
 constexpr int kH = 255;
+using K = CalcKey;
 
 }  // namespace
 
-const std::array<CalcKeySpec, kKeyCount> kCalcKeys{{
-    {{120, 2340, kW, kH}, nullptr, nullptr},
-    {{840, 2340, kW, kH}, nullptr, nullptr},
-    {{1560, 2340, kW, kH}, nullptr, nullptr},
-    {{2280, 2340, kW, kH}, nullptr, "割る"},
-    {{120, 2640, kW, kH}, nullptr, nullptr},
-    {{840, 2640, kW, kH}, nullptr, nullptr},
-    {{1560, 2640, kW, kH}, nullptr, nullptr},
-    {{2280, 2640, kW, kH}, nullptr, "掛ける"},
-    {{120, 2940, kW, kH}, nullptr, nullptr},
-    {{840, 2940, kW, kH}, nullptr, nullptr},
-    {{1560, 2940, kW, kH}, nullptr, nullptr},
-    {{2280, 2940, kW, kH}, nullptr, "引く"},
-    {{120, 3240, kW, kH}, nullptr, nullptr},
-    {{840, 3240, kW, kH}, nullptr, "小数点"},
-    {{1560, 3240, kW, kH}, nullptr, "クリア"},
-    {{2280, 3240, kW, kH}, nullptr, "足す"},
-    {{120, 3600, kW, kH}, "平方根", nullptr},
-    {{840, 3600, kW, kH}, "逆数", nullptr},
-    {{1560, 3600, kW, kH}, "階乗", nullptr},
-    {{2280, 3600, kW, kH}, "ネイパー定数", nullptr},
-    {{120, 3900, kW, kH}, "変数Ｘを呼び出し", nullptr},
-    {{840, 3900, kW, kH}, "変数Ｙを呼び出し", nullptr},
-    {{1560, 3900, kW, kH}, "変数Ｚを呼び出し", nullptr},
-    {{2280, 3900, kW, kH}, "円周率", nullptr},
-    {{3840, 2340, kW, kH}, "整数部の商", nullptr},
-    {{3840, 2640, kW, kH}, "整数部の商の余り", nullptr},
-    {{3840, 2940, kW, kH}, "べき乗", nullptr},
-    {{4560, 2340, kW, kH}, "正弦(サイン)", nullptr},
-    {{4560, 2640, kW, kH}, "余弦(コサイン)", nullptr},
-    {{4560, 2940, kW, kH}, "正接(タンジェント)", nullptr},
-    {{5280, 2340, kW, kH}, "逆正弦(ｱｰｸｻｲﾝ)", nullptr},
-    {{5280, 2640, kW, kH}, "逆余弦(ｱｰｸｺｻｲﾝ)", nullptr},
-    {{5280, 2940, kW, kH}, "逆正接(ｱｰｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
-    {{6000, 2340, kW, kH}, "双曲線正弦(ﾊｲﾊﾟﾎﾞﾘｯｸｻｲﾝ)", nullptr},
-    {{6000, 2640, kW, kH}, "双曲線余弦(ﾊｲﾊﾟﾎﾞﾘｯｸｺｻｲﾝ)", nullptr},
-    {{6000, 2940, kW, kH}, "双曲線正接(ﾊｲﾊﾟﾎﾞﾘｯｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
-    {{3840, 3300, kW, kH}, "指数関数", nullptr},
-    {{3840, 3600, kW, kH}, "常用対数", nullptr},
-    {{3840, 3900, kW, kH}, "自然対数", nullptr},
-    {{4560, 3300, 2115, kH}, "最小公倍数", nullptr},
-    {{4560, 3600, 2115, kH}, "最大公約数", nullptr},
-    {{3060, 2340, kW, 1815}, nullptr, "イコール"},
+constexpr std::array<CalcKeySpec, kKeyCount> kCalcKeys{{
+    {K::Seven, {120, 2340, kW, kH}, nullptr, nullptr},
+    {K::Eight, {840, 2340, kW, kH}, nullptr, nullptr},
+    {K::Nine, {1560, 2340, kW, kH}, nullptr, nullptr},
+    {K::Divide, {2280, 2340, kW, kH}, nullptr, "割る"},
+    {K::Four, {120, 2640, kW, kH}, nullptr, nullptr},
+    {K::Five, {840, 2640, kW, kH}, nullptr, nullptr},
+    {K::Six, {1560, 2640, kW, kH}, nullptr, nullptr},
+    {K::Multiply, {2280, 2640, kW, kH}, nullptr, "掛ける"},
+    {K::One, {120, 2940, kW, kH}, nullptr, nullptr},
+    {K::Two, {840, 2940, kW, kH}, nullptr, nullptr},
+    {K::Three, {1560, 2940, kW, kH}, nullptr, nullptr},
+    {K::Subtract, {2280, 2940, kW, kH}, nullptr, "引く"},
+    {K::Zero, {120, 3240, kW, kH}, nullptr, nullptr},
+    {K::Point, {840, 3240, kW, kH}, nullptr, "小数点"},
+    {K::Clear, {1560, 3240, kW, kH}, nullptr, "クリア"},
+    {K::Add, {2280, 3240, kW, kH}, nullptr, "足す"},
+    {K::SquareRoot, {120, 3600, kW, kH}, "平方根", nullptr},
+    {K::Reciprocal, {840, 3600, kW, kH}, "逆数", nullptr},
+    {K::Factorial, {1560, 3600, kW, kH}, "階乗", nullptr},
+    {K::E, {2280, 3600, kW, kH}, "ネイパー定数", nullptr},
+    {K::MemoryX, {120, 3900, kW, kH}, "変数Ｘを呼び出し", nullptr},
+    {K::MemoryY, {840, 3900, kW, kH}, "変数Ｙを呼び出し", nullptr},
+    {K::MemoryZ, {1560, 3900, kW, kH}, "変数Ｚを呼び出し", nullptr},
+    {K::Pi, {2280, 3900, kW, kH}, "円周率", nullptr},
+    {K::IntegerDivide, {3840, 2340, kW, kH}, "整数部の商", nullptr},
+    {K::Mod, {3840, 2640, kW, kH}, "整数部の商の余り", nullptr},
+    {K::Power, {3840, 2940, kW, kH}, "べき乗", nullptr},
+    {K::Sin, {4560, 2340, kW, kH}, "正弦(サイン)", nullptr},
+    {K::Cos, {4560, 2640, kW, kH}, "余弦(コサイン)", nullptr},
+    {K::Tan, {4560, 2940, kW, kH}, "正接(タンジェント)", nullptr},
+    {K::ASin, {5280, 2340, kW, kH}, "逆正弦(ｱｰｸｻｲﾝ)", nullptr},
+    {K::ACos, {5280, 2640, kW, kH}, "逆余弦(ｱｰｸｺｻｲﾝ)", nullptr},
+    {K::ATan, {5280, 2940, kW, kH}, "逆正接(ｱｰｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
+    {K::Sinh, {6000, 2340, kW, kH}, "双曲線正弦(ﾊｲﾊﾟﾎﾞﾘｯｸｻｲﾝ)", nullptr},
+    {K::Cosh, {6000, 2640, kW, kH}, "双曲線余弦(ﾊｲﾊﾟﾎﾞﾘｯｸｺｻｲﾝ)", nullptr},
+    {K::Tanh, {6000, 2940, kW, kH}, "双曲線正接(ﾊｲﾊﾟﾎﾞﾘｯｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
+    {K::Exp, {3840, 3300, kW, kH}, "指数関数", nullptr},
+    {K::Log, {3840, 3600, kW, kH}, "常用対数", nullptr},
+    {K::Ln, {3840, 3900, kW, kH}, "自然対数", nullptr},
+    {K::Lcm, {4560, 3300, 2115, kH}, "最小公倍数", nullptr},
+    {K::Gcd, {4560, 3600, 2115, kH}, "最大公約数", nullptr},
+    {K::Equals, {3060, 2340, kW, 1815}, nullptr, "イコール"},
 }};
+
+constexpr bool inKeyOrder()
+{
+    for (KeyIndex i = 0; i < kKeyCount; ++i)
+        if (indexOf(kCalcKeys[i].key) != i)
+            return false;
+    return true;
+}
+static_assert(inKeyOrder(), "each row sits at its key's index");
 
 // The X row writes an ASCII X in its key captions; the other rows are full-width throughout.
 const std::array<MemoryRowSpec, 3> kMemoryRows{{
@@ -100,14 +110,26 @@ const std::array<PanelLabelSpec, 22> kComKeys{{
 }};
 
 const std::array<MenuSpec, 8> kMenus{{
-    {"mnuExit", "終了(&X)", MenuKind::Action},
-    {"mnuOther", "他画面へ(&N)", MenuKind::Menu},
-    {"mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item},
-    {"mnuNextForm", "オマケ計算(&O)", MenuKind::Item},
-    {"mnuGoView", "簡易ビューワへ(&V)", MenuKind::Item},
-    {"mnuGoGame", "ゲーム画面へ(&G)", MenuKind::Item},
-    {"mnuHelp", "ヘルプ(&H)", MenuKind::Action},
-    {"mnuVersion", "バージョン(&V)", MenuKind::Action},
+    {"mnuExit", "終了(&X)", MenuKind::Action, MenuRole::Exit},
+    {"mnuOther", "他画面へ(&N)", MenuKind::Menu, MenuRole::Submenu},
+    {"mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item, MenuRole::OpenArea},
+    {"mnuNextForm", "オマケ計算(&O)", MenuKind::Item, MenuRole::OpenUtilities},
+    {"mnuGoView", "簡易ビューワへ(&V)", MenuKind::Item, MenuRole::OpenViewer},
+    {"mnuGoGame", "ゲーム画面へ(&G)", MenuKind::Item, MenuRole::OpenGame},
+    {"mnuHelp", "ヘルプ(&H)", MenuKind::Action, MenuRole::Help},
+    {"mnuVersion", "バージョン(&V)", MenuKind::Action, MenuRole::OpenVersion},
 }};
+
+std::optional<SideWindow> sideWindowOf(MenuRole role)
+{
+    switch (role) {
+    case MenuRole::OpenArea: return SideWindow::Area;
+    case MenuRole::OpenUtilities: return SideWindow::Utilities;
+    case MenuRole::OpenViewer: return SideWindow::Viewer;
+    case MenuRole::OpenGame: return SideWindow::Game;
+    case MenuRole::OpenVersion: return SideWindow::Version;
+    default: return std::nullopt;
+    }
+}
 
 }  // namespace poteden::layout

@@ -4,8 +4,10 @@
 
 #include "engine/calc_engine.h"
 #include "widgets/twips.h"
+#include "main_window/side_window.h"
 
 #include <array>
+#include <optional>
 
 namespace poteden::layout {
 
@@ -19,15 +21,16 @@ inline constexpr int kWindowLeft = 2685;
 inline constexpr int kWindowTop = 3075;
 
 struct CalcKeySpec {
+    CalcKey key;
     Twips rect;
     const char* tooltip;         // nullptr: none
     const char* accessibleName;  // nullptr: the tooltip, or else the caption
 };
 
-// By KeyIndex; captions come from the engine's key table.
+// In key order; captions come from the engine's key table.
 extern const std::array<CalcKeySpec, kKeyCount> kCalcKeys;
 // The one key drawn in a smaller bold face.
-inline constexpr KeyIndex kPointKey = 13;
+inline constexpr CalcKey kPointKey = CalcKey::Point;
 
 struct DisplaySpec {
     const char* name;
@@ -78,11 +81,17 @@ extern const std::array<PanelLabelSpec, 2> kPanelTitles;
 extern const std::array<PanelLabelSpec, 22> kComKeys;
 
 enum class MenuKind { Action, Menu, Item };
+// What choosing an entry does: the window's own handlers, or opening a side window.
+enum class MenuRole { Submenu, Exit, Help, OpenArea, OpenUtilities, OpenViewer, OpenGame, OpenVersion };
 struct MenuSpec {
     const char* name;
     const char* caption;
     MenuKind kind;  // Action and Menu sit on the bar; Items belong to the Menu before them
+    MenuRole role;
 };
+
+// The side window a menu role opens, if it opens one.
+std::optional<SideWindow> sideWindowOf(MenuRole role);
 extern const std::array<MenuSpec, 8> kMenus;
 
 }  // namespace poteden::layout

@@ -2,55 +2,82 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace poteden {
 
 namespace {
 
-// Indices follow the on-screen layout, not the digit: keypad 7 is the top-left key 0.
+using K = CalcKey;
+using namespace vk;
+
 constexpr std::array<KeyboardBinding, 37> kMap{{
-    {16, 41},   // Shift: "="
-    {27, 14},   // Esc: "C"
-    {69, 19},   // E: "e"
-    {70, 18},   // F: "!"
-    {71, 17},   // G: "1/X"
-    {80, 23},   // P: "PI"
-    {82, 16},   // R: "√"
-    {88, 20},   // X
-    {89, 21},   // Y
-    {90, 22},   // Z
-    {96, 12},   {97, 8},    {98, 9},    {99, 10},   {100, 4},
-    {101, 5},   {102, 6},   {103, 0},   {104, 1},   {105, 2},
-    {106, 7},   // keypad *: "×"
-    {107, 15},  // keypad +
-    {109, 11},  // keypad -
-    {110, 13},  // keypad .
-    {111, 3},   // keypad /
-    {112, 24},  // F1: "\"
-    {113, 27},  // F2: "Sin"
-    {114, 30},  // F3: "ASin"
-    {115, 33},  // F4: "Sinh"
-    {116, 25},  // F5: "Mod"
-    {117, 28},  // F6: "Cos"
-    {118, 31},  // F7: "ACos"
-    {119, 34},  // F8: "Cosh"
-    {120, 26},  // F9: "^"
-    {121, 29},  // F10: "Tan"
-    {122, 32},  // F11: "ATan"
-    {123, 35},  // F12: "Tanh"
+    {Shift, K::Equals},
+    {Escape, K::Clear},
+    {letter('E'), K::E},
+    {letter('F'), K::Factorial},
+    {letter('G'), K::Reciprocal},
+    {letter('P'), K::Pi},
+    {letter('R'), K::SquareRoot},
+    {letter('X'), K::MemoryX},
+    {letter('Y'), K::MemoryY},
+    {letter('Z'), K::MemoryZ},
+    {numpad(0), K::Zero},
+    {numpad(1), K::One},
+    {numpad(2), K::Two},
+    {numpad(3), K::Three},
+    {numpad(4), K::Four},
+    {numpad(5), K::Five},
+    {numpad(6), K::Six},
+    {numpad(7), K::Seven},
+    {numpad(8), K::Eight},
+    {numpad(9), K::Nine},
+    {Multiply, K::Multiply},
+    {Add, K::Add},
+    {Subtract, K::Subtract},
+    {Decimal, K::Point},
+    {Divide, K::Divide},
+    {function(1), K::IntegerDivide},
+    {function(2), K::Sin},
+    {function(3), K::ASin},
+    {function(4), K::Sinh},
+    {function(5), K::Mod},
+    {function(6), K::Cos},
+    {function(7), K::ACos},
+    {function(8), K::Cosh},
+    {function(9), K::Power},
+    {function(10), K::Tan},
+    {function(11), K::ATan},
+    {function(12), K::Tanh},
 }};
 
 }  // namespace
 
 std::span<const KeyboardBinding> keyboardMap() { return kMap; }
 
-std::optional<KeyIndex> calcKeyForVirtualKey(int virtualKey)
+std::optional<CalcKey> calcKeyForVirtualKey(int virtualKey)
 {
     const auto it = std::find_if(kMap.begin(), kMap.end(),
                                  [virtualKey](const KeyboardBinding& b) { return b.virtualKey == virtualKey; });
     if (it == kMap.end())
         return std::nullopt;
     return it->key;
+}
+
+std::optional<int> virtualKeyOfName(std::string_view name)
+{
+    if (name == "Shift")
+        return Shift;
+    if (name == "Esc")
+        return Escape;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return letter(name[0]);
+    int n = 0;
+    if (name.size() >= 2 && name[0] == 'F' &&
+        std::from_chars(name.data() + 1, name.data() + name.size(), n).ptr == name.data() + name.size() && n >= 1 &&
+        n <= 12)
+        return function(n);
+    return std::nullopt;
 }
 
 }  // namespace poteden

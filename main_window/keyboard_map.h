@@ -8,18 +8,33 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace poteden {
 
+// The virtual key codes the map uses, by name.
+namespace vk {
+inline constexpr int Shift = 16, Escape = 27;
+inline constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
+inline constexpr int F1 = 112;
+constexpr int letter(char upper) { return upper; }
+constexpr int numpad(int digit) { return Numpad0 + digit; }
+constexpr int function(int n) { return F1 + n - 1; }
+}  // namespace vk
+
 struct KeyboardBinding {
     int virtualKey;
-    KeyIndex key;
+    CalcKey key;
 };
 
 // Every binding, in the order the key-table panel lists the keys' families.
 std::span<const KeyboardBinding> keyboardMap();
 
 // The calculator key that `virtualKey` presses, or nothing for a key outside the map.
-std::optional<KeyIndex> calcKeyForVirtualKey(int virtualKey);
+std::optional<CalcKey> calcKeyForVirtualKey(int virtualKey);
+
+// The virtual key code of a key as the key-table panel names it ("F2", "Esc",
+// "Shift", "R", ...), or nothing for a name the map does not use.
+std::optional<int> virtualKeyOfName(std::string_view name);
 
 }  // namespace poteden

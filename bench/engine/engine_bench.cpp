@@ -9,14 +9,16 @@ using namespace poteden;
 
 namespace {
 
-// "1 2 . 5 × 3 + PI Sin 3 0 = 5 !" as key indices: entry, chaining, functions and a factorial.
-constexpr KeyIndex kMixedKeys[] = {8, 9, 13, 5, 7, 10, 15, 23, 27, 10, 12, 41, 5, 18};
+// "1 2 . 5 × 3 + PI Sin 3 0 = 5 !": entry, chaining, functions and a factorial.
+using K = CalcKey;
+constexpr CalcKey kMixedKeys[] = {K::One,  K::Two, K::Point, K::Five, K::Multiply, K::Three,  K::Add,
+                                  K::Pi,   K::Sin, K::Three, K::Zero, K::Equals,   K::Five,   K::Factorial};
 
 void KeyPresses(benchmark::State& state)
 {
     CalcEngine calc;
     for (auto _ : state) {
-        for (KeyIndex key : kMixedKeys)
+        for (CalcKey key : kMixedKeys)
             benchmark::DoNotOptimize(calc.press(key));
     }
     state.SetItemsProcessed(state.iterations() * std::size(kMixedKeys));
@@ -25,10 +27,8 @@ BENCHMARK(KeyPresses);
 
 void Divisors(benchmark::State& state, const std::string& op)
 {
-    CalcVars vars;
-    std::vector<Notice> notices;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Calculate("999999999", "2", op, vars, notices));
+        benchmark::DoNotOptimize(Calculate("999999999", "2", op, false));
 }
 BENCHMARK_CAPTURE(Divisors, gcd_999999999_2, std::string("最大公約数"));
 BENCHMARK_CAPTURE(Divisors, lcm_999999999_2, std::string("最小公倍数"));

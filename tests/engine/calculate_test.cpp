@@ -1,4 +1,3 @@
-#include "engine/calc_engine.h"
 #include "engine/calculate.h"
 #include "engine/numeric_text.h"
 
@@ -13,8 +12,6 @@ class CalculateTest : public QObject {
 private slots:
     void operators_data();
     void operators();
-    void factorialCopiesFormulas_data();
-    void factorialCopiesFormulas();
 };
 
 namespace {
@@ -119,17 +116,13 @@ void CalculateTest::operators()
     QFETCH(QString, result);
     QFETCH(QString, notice);
 
-    CalcVars vars;
-    vars.UseRadians = radians;
-    std::vector<Notice> notices;
-    const auto call = [&] { return Calculate(left.toStdString(), right.toStdString(), op.toStdString(), vars, notices); };
+    const auto call = [&] { return Calculate(left.toStdString(), right.toStdString(), op.toStdString(), radians); };
 
     if (result == fail) {
         QVERIFY_THROWS_EXCEPTION(CalcFailure, call());
-        QVERIFY(notices.empty());
         return;
     }
-    const auto value = call();
+    const auto [value, notices] = call();
     if (result == none) {
         QVERIFY(!value);
         QCOMPARE(notices.size(), std::size_t(1));
@@ -139,29 +132,6 @@ void CalculateTest::operators()
     QVERIFY(value);
     QVERIFY(notices.empty());
     QCOMPARE(QString::fromStdString(NumberToText(*value)), result);
-}
-
-void CalculateTest::factorialCopiesFormulas_data()
-{
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("leftOp");
-    QTest::addColumn<QString>("answerOp");
-    QTest::newRow("five") << "5" << "5!" << "7!";
-    QTest::newRow("zero too") << "0" << "0!" << "1!";
-}
-
-void CalculateTest::factorialCopiesFormulas()
-{
-    QFETCH(QString, left);
-    QFETCH(QString, leftOp);
-    QFETCH(QString, answerOp);
-    CalcVars vars;
-    vars.FormulaLeftOp = leftOp.toStdString();
-    vars.FormulaAnswerOp = answerOp.toStdString();
-    std::vector<Notice> notices;
-    QVERIFY(Calculate(left.toStdString(), "", "!", vars, notices));
-    QCOMPARE(QString::fromStdString(vars.FormulaLeftRight), leftOp);
-    QCOMPARE(QString::fromStdString(vars.FormulaAnswerRight), answerOp);
 }
 
 QTEST_APPLESS_MAIN(CalculateTest)

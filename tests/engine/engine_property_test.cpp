@@ -6,7 +6,7 @@
 using namespace poteden;
 
 // Random key sequences, memories and angle switches: every press returns, the
-// state stays one of the three, and the lines stay short enough to show.
+// state stays one of the three, and no press shows more than two message boxes.
 class EnginePropertyTest : public QObject {
     Q_OBJECT
 private slots:

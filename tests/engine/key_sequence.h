@@ -12,10 +12,11 @@
 
 inline int keyOfCaption(const QString& caption)
 {
+    using poteden::CalcKey;
     if (caption == QLatin1String("GCD"))
-        return 40;
+        return poteden::indexOf(CalcKey::Gcd);
     if (caption == QLatin1String("LCM"))
-        return 39;
+        return poteden::indexOf(CalcKey::Lcm);
     for (int i = 0; i < poteden::kKeyCount; ++i)
         if (QString::fromUtf8(poteden::keyInfo(i).caption.data(), poteden::keyInfo(i).caption.size()) == caption)
             return i;

@@ -1,8 +1,6 @@
 #include "main_window/form_main.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
-// box_answerer.h uses QAbstractButton without including it.
-#include <QAbstractButton>
 #include "tests/common/box_answerer.h"
 
 #include <QClipboard>
@@ -20,6 +18,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using poteden::FormMain;
 
 namespace {
 

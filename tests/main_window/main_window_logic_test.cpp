@@ -1,5 +1,7 @@
 #include "main_window/caption_clock.h"
 #include "main_window/display_copy.h"
+#include "main_window/form_main_layout.h"
+#include "main_window/keyboard_map.h"
 
 #include <QTest>
 
@@ -14,6 +16,7 @@ private slots:
     void caption();
     void formulaAndAnswer_data();
     void formulaAndAnswer();
+    void panelAgreesWithKeyboardMap();
 };
 
 void MainWindowLogicTest::caption_data()
@@ -56,6 +59,43 @@ void MainWindowLogicTest::formulaAndAnswer()
     QFETCH(QString, answer);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(formulaAndAnswerText(formula.toStdString(), answer.toStdString())), expected);
+}
+
+// The key-table panel is what users read to learn the keyboard; every line of it
+// must press what it says, and every key outside the keypad must be on it.
+void MainWindowLogicTest::panelAgreesWithKeyboardMap()
+{
+    QSet<QPair<int, int>> fromPanel;
+    for (const layout::PanelLabelSpec& entry : layout::kComKeys) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        const QStringList sides = caption.split(u';');
+        QCOMPARE(sides.size(), 2);
+        // The panel writes some captions full-width (Ｃ, ＝) or in other case (Asin).
+        const QString keyCaption = sides[0].trimmed().normalized(QString::NormalizationForm_KC);
+        std::optional<CalcKey> key;
+        for (KeyIndex i = 0; i < kKeyCount; ++i) {
+            const auto c = keyInfo(i).caption;
+            if (QString::fromUtf8(c.data(), qsizetype(c.size())).compare(keyCaption, Qt::CaseInsensitive) == 0)
+                key = keyAt(i);
+        }
+        QVERIFY2(key, qPrintable(caption));
+        for (const QString& name : sides[1].split(u',')) {
+            const QString trimmed = name.trimmed();
+            if (trimmed == u"Enter"_s) {  // Enter presses "=" by the focus, not by the map
+                QCOMPARE(*key, CalcKey::Equals);
+                continue;
+            }
+            const std::optional<int> code = virtualKeyOfName(trimmed.toStdString());
+            QVERIFY2(code, qPrintable(caption));
+            QVERIFY2(calcKeyForVirtualKey(*code) == key, qPrintable(caption));
+            fromPanel.insert({*code, indexOf(*key)});
+        }
+    }
+    QSet<QPair<int, int>> outsideKeypad;
+    for (const KeyboardBinding& b : keyboardMap())
+        if (b.virtualKey < vk::Numpad0 || b.virtualKey > vk::Divide)
+            outsideKeypad.insert({b.virtualKey, indexOf(b.key)});
+    QCOMPARE(fromPanel, outsideKeypad);
 }
 
 QTEST_APPLESS_MAIN(MainWindowLogicTest)
