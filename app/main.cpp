@@ -1,6 +1,7 @@
 #include "about/frm_about.h"
 #include "main_window/form_main.h"
 #include "utilities/form_sub.h"
+#include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
 #include "widgets/second_start.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
 
     FormMain form;
     form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
+    form.wireSideWindow(FormMain::SideWindow::Viewer, FormMain::modalWindow<frmView>());
     form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
     form.show();
     return app.exec();

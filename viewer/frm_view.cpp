@@ -1,0 +1,375 @@
+#include "viewer/frm_view.h"
+
+#include "platform/app_folder.h"
+#include "platform/text_decoding.h"
+#include "viewer/file_names.h"
+#include "viewer/folder_listing.h"
+#include "viewer/open_failure.h"
+#include "viewer/picture_file.h"
+#include "viewer/text_encoding.h"
+#include "viewer/text_file_reader.h"
+#include "viewer/view_controls.h"
+#include "viewer/viewer_icon.h"
+#include "widgets/controls.h"
+#include "widgets/message_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace poteden {
+
+namespace {
+
+constexpr int kClientWidth = 6285;
+constexpr int kClientHeight = 6270;
+
+constexpr ControlSpec kOptType[2] = {
+    {"optType", "テキスト", {120, 120, 1035, 195}},
+    {"optType", "画像", {1320, 120, 1035, 195}},
+};
+constexpr ControlSpec kExit{"cmdExit", "終了(&X)", {3120, 60, 3015, 375}};
+constexpr ControlSpec kDriveSelect{"DriveSelect", nullptr, {60, 420, 2955, 300}};
+constexpr ControlSpec kDirSelect{"DirSelect", nullptr, {60, 840, 2955, 1560}};
+constexpr ControlSpec kFileSelect{"FileSelect", nullptr, {3060, 480, 3135, 1890}};
+constexpr ControlSpec kTextDisp{"txtDisp", "Text1", {60, 2460, 6135, 3735}};
+constexpr ControlSpec kFrame{"Frame", nullptr, {60, kFrameTop, 6135, 3735}};
+// The picture area, in the frame's coordinates.
+constexpr ControlSpec kPicView{"PicView", nullptr, {0, 0, kPictureBoxStartWidth, kPictureBoxStartHeight}};
+constexpr ControlSpec kVScrol{"VScrol", nullptr, {kViewportWidth, 0, 255, 3495}};
+constexpr ControlSpec kHScrol{"HScrol", nullptr, {0, kViewportHeight, 5895, 255}};
+constexpr ControlSpec kDummy{"cmdDummy", "×", {kViewportWidth, kViewportHeight, 255, 255}, "画像とテキストを消去します"};
+
+constexpr int kPixelTwips = 15;
+
+template <class Control>
+Control* placed(Control* control, const ControlSpec& spec, int index = -1)
+{
+    control->setObjectName(index < 0 ? qs(spec.name) : indexedName(spec.name, index));
+    control->setGeometry(toPixels(spec.rect));
+    if (spec.tooltip)
+        control->setToolTip(qs(spec.tooltip));
+    return control;
+}
+
+// File names are bytes; the lists show them decoded and keep the bytes.
+QString shownName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string itemBytes(const QListWidgetItem* item) { return item->data(Qt::UserRole).toByteArray().toStdString(); }
+
+void setBar(QScrollBar* bar, const ScrollBar& state)
+{
+    const QSignalBlocker quiet(bar);
+    bar->setRange(state.lowest(), state.highest());
+    bar->setInvertedAppearance(state.reversed());
+    bar->setInvertedControls(state.reversed());
+    bar->setValue(state.value);
+    bar->setSingleStep(state.smallChange);
+    bar->setPageStep(state.largeChange);
+    bar->setVisible(state.visible);
+}
+
+}  // namespace
+
+frmView::Places frmView::systemPlaces()
+{
+    return {pathBytes(applicationFolder()), pathBytes(QDir::currentPath()),
+            UserVolumes(ReadMountTable(), ReadVolumeLabels())};
+}
+
+frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
+
+frmView::frmView(QWidget* owner, Places places)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      places_(std::move(places))
+{
+    setObjectName(QStringLiteral("frmView"));
+    setWindowTitle(QString::fromUtf8("簡易ビューワ"));
+    setWindowIcon(viewerIcon());
+    setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    buildControls();
+    Form_Load();
+}
+
+// Made bottom first, so each control lies above the ones made before it.
+void frmView::buildControls()
+{
+    txtDisp = placed(new TextDisplay(this), kTextDisp);
+    txtDisp->setPlainText(qs(kTextDisp.caption));
+    txtDisp->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDisp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDisp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDisp->setTabChangesFocus(true);
+    connect(txtDisp, &TextDisplay::fileDropped, this, &frmView::txtDisp_OLEDragDrop, Qt::QueuedConnection);
+
+    FileSelect = placed(new QListWidget(this), kFileSelect);
+    FileSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileSelect->setUniformItemSizes(true);
+    connect(FileSelect, &QListWidget::itemSelectionChanged, this, &frmView::FileSelect_Click);
+
+    DirSelect = placed(new QListWidget(this), kDirSelect);
+    DirSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    DirSelect->setItemDelegate(new FolderRowDelegate(DirSelect));
+    DirSelect->installEventFilter(this);
+    connect(DirSelect, &QListWidget::itemDoubleClicked, this, &frmView::DirSelect_Open);
+
+    DriveSelect = placed(new QComboBox(this), kDriveSelect);
+    connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
+
+    for (int i = 1; i >= 0; --i) {
+        optType[i] = placed(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i], i);
+        connect(optType[i], &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                optType_Click();
+        });
+    }
+
+    cmdExit = makeButton(this, kExit);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    buildPictureArea();
+
+    const QWidget* order[] = {txtDisp, FileSelect, DirSelect, DriveSelect, optType[1], optType[0],
+                              cmdExit,  HScrol,     VScrol,    PicView,     cmdDummy};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    txtDisp->setFocus();
+}
+
+void frmView::buildPictureArea()
+{
+    Frame = placed(new QWidget(this), kFrame);
+    Frame->setAutoFillBackground(true);
+
+    HScrol = placed(new QScrollBar(Qt::Horizontal, Frame), kHScrol);
+    VScrol = placed(new QScrollBar(Qt::Vertical, Frame), kVScrol);
+    for (QScrollBar* bar : {HScrol, VScrol}) {
+        // The picture moves when a click or a let-go thumb changes the value, not while dragging.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
+    }
+    connect(HScrol, &QScrollBar::valueChanged, this, &frmView::HScrol_Change);
+    connect(VScrol, &QScrollBar::valueChanged, this, &frmView::VScrol_Change);
+
+    PicView = placed(new PictureBox(Frame), kPicView);
+    PicView->setFocusPolicy(Qt::StrongFocus);
+    connect(PicView, &PictureBox::fileDropped, this, &frmView::PicView_OLEDragDrop, Qt::QueuedConnection);
+
+    cmdDummy = makeButton(Frame, kDummy);
+    connect(cmdDummy, &QPushButton::clicked, this, &frmView::cmdDummy_Click);
+
+    // Once at creation, so the bars start with ranges that fit the empty box.
+    scroll_.applyRule(kPictureBoxStartWidth, kPictureBoxStartHeight, kClientWidth, kClientHeight);
+    applyScroll();
+}
+
+void frmView::Form_Load()
+{
+    {
+        const QSignalBlocker quiet(DriveSelect);
+        for (const Volume& volume : places_.volumes)
+            DriveSelect->addItem(shownName(volume.caption()));
+    }
+    const std::optional<std::size_t> home = VolumeOf(places_.applicationFolder, places_.volumes);
+    if (home) {
+        {
+            const QSignalBlocker quiet(DriveSelect);
+            DriveSelect->setCurrentIndex(static_cast<int>(*home));
+        }
+        if (!setFolder(places_.applicationFolder, static_cast<int>(*home)))
+            setFolder(places_.volumes[*home].root, static_cast<int>(*home));
+    }
+    const QSignalBlocker quiet(optType[0]);
+    optType[0]->setChecked(true);
+    optType_Click();
+}
+
+bool frmView::textMode() const { return optType[0]->isChecked(); }
+
+void frmView::optType_Click()
+{
+    QWidget* const pictureArea[] = {Frame, PicView, VScrol, HScrol, cmdDummy};
+    pattern_ = textMode() ? kTextPattern : kPicturePattern;
+    if (volume_ >= 0)
+        setFolder(folder_, volume_);
+    if (textMode()) {
+        for (QWidget* control : pictureArea)
+            control->hide();
+    } else {
+        scroll_.showBars();
+        for (QWidget* control : pictureArea)
+            control->show();
+    }
+}
+
+void frmView::DriveSelect_Change(int index)
+{
+    if (index < 0 || index >= static_cast<int>(places_.volumes.size()))
+        return;
+    if (setFolder(FolderForVolume(places_.volumes, static_cast<std::size_t>(index), places_.currentFolder), index))
+        return;
+    // A volume that cannot be read (no medium, no permission) is not chosen.
+    QApplication::beep();
+    const QSignalBlocker quiet(DriveSelect);
+    DriveSelect->setCurrentIndex(volume_);
+}
+
+void frmView::DirSelect_Open(QListWidgetItem* item)
+{
+    if (item && !setFolder(itemBytes(item), volume_))
+        QApplication::beep();
+}
+
+bool frmView::setFolder(const std::string& folder, int volume)
+{
+    std::optional<FolderListing> listing = ListFolder(folder, pattern_ ? pattern_ : kTextPattern);
+    if (!listing)
+        return false;
+    folder_ = folder;
+    volume_ = volume;
+
+    const QSignalBlocker quietFolders(DirSelect);
+    DirSelect->clear();
+    const std::vector<FolderLink> chain = FolderChain(places_.volumes.at(volume).root, folder);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const auto addRow = [this](const QIcon& icon, const std::string& name, const std::string& path, int depth) {
+        auto* row = new QListWidgetItem(icon, shownName(name), DirSelect);
+        row->setData(Qt::UserRole, QByteArray::fromStdString(path));
+        row->setData(FolderRowDelegate::kDepthRole, depth);
+    };
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        addRow(open, chain[i].name, chain[i].path, static_cast<int>(i));
+    DirSelect->setCurrentRow(static_cast<int>(chain.size()) - 1);
+    for (const std::string& name : listing->subfolders)
+        addRow(closed, name, FullPath(folder, name), static_cast<int>(chain.size()));
+
+    const QSignalBlocker quietFiles(FileSelect);
+    FileSelect->clear();
+    for (const std::string& name : listing->files) {
+        auto* row = new QListWidgetItem(shownName(name), FileSelect);
+        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
+    return true;
+}
+
+void frmView::FileSelect_Click()
+{
+    const QList<QListWidgetItem*> selected = FileSelect->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string path = FullPath(folder_, itemBytes(selected.front()));
+    if (textMode()) {
+        if (!ReadTextFile(path))
+            refuseFile();
+        return;
+    }
+    txtDisp->clear();
+    if (!loadPicture(path))
+        refuseFile();
+}
+
+bool frmView::ReadTextFile(const std::string& path)
+{
+    const std::optional<TextHead> head = poteden::ReadTextFile(path);
+    if (!head)
+        return false;
+    const TextReading reading = ChooseTextEncoding(head->bytes, head->cutByLimit);
+    const std::string_view bytes = std::string_view(head->bytes).substr(0, reading.length);
+    txtDisp->setPlainText(reading.encoding == TextEncoding::Utf8 ? decodeUtf8(bytes) : decodeCodePage932(bytes));
+    return true;
+}
+
+bool frmView::loadPicture(const std::string& path)
+{
+    const std::optional<QImage> picture = LoadPictureFile(path);
+    if (!picture)
+        return false;
+    PicView->setPicture(QPixmap::fromImage(*picture));
+    // The rule measures against the window's outer size; before the window system
+    // reports a frame, the client area is the best there is.
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    if (scroll_.resize(PicView->width() * kPixelTwips, PicView->height() * kPixelTwips, outer.width() * kPixelTwips,
+                       outer.height() * kPixelTwips))
+        applyScroll();
+    return true;
+}
+
+// Writes the core's bars and place into the widgets, then lays both bars over the picture.
+void frmView::applyScroll()
+{
+    setBar(HScrol, scroll_.hScrol());
+    setBar(VScrol, scroll_.vScrol());
+    PicView->move(twipsPoint(scroll_.left(), scroll_.top()));
+    HScrol->raise();
+    VScrol->raise();
+}
+
+void frmView::HScrol_Change(int value)
+{
+    scroll_.hScrolChange(value);
+    PicView->move(twipsPoint(scroll_.left(), scroll_.top()));
+}
+
+void frmView::VScrol_Change(int value)
+{
+    scroll_.vScrolChange(value);
+    PicView->move(twipsPoint(scroll_.left(), scroll_.top()));
+}
+
+void frmView::cmdDummy_Click()
+{
+    txtDisp->clear();
+    PicView->setPicture(QPixmap());
+}
+
+void frmView::txtDisp_OLEDragDrop(const QString& path)
+{
+    if (!ReadTextFile(pathBytes(path)))
+        refuseFile();
+}
+
+void frmView::PicView_OLEDragDrop(const QString& path)
+{
+    if (!loadPicture(pathBytes(path)))
+        refuseFile();
+}
+
+void frmView::refuseFile()
+{
+    const Notice failure = OpenFailure();
+    showMessage(this, qs(failure.text), qs(failure.title), BoxIcon::None);
+}
+
+// The design has no cancel key: Esc closes nothing.
+void frmView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Enter opens the chosen folder, as a double click does.
+bool frmView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DirSelect && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DirSelect_Open(DirSelect->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace poteden

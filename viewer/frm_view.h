@@ -1,0 +1,97 @@
+// The viewer "簡易ビューワ": a volume, a folder and a file picked from three
+// lists; the file shown as text (text mode) or as a picture (picture mode). A file
+// dropped on the text box shows as text, one dropped on the picture as a picture.
+//
+//   frmView viewer(mainWindow);   // centred over its owner when shown
+//   viewer.exec();                // "終了(&X)" or the close box ends it; Esc does not
+//
+// Made afresh at each opening: it starts in text mode, in the application folder,
+// with "Text1" in the text box and no picture, and keeps nothing when closed.
+// The reading rules live in the Qt-free cores (text_file_reader.h, text_encoding.h,
+// folder_listing.h, volumes.h, picture_scroll.h); the handlers read the controls,
+// ask a core and write what it answers. Any file that cannot be shown gives the one
+// box of open_failure.h and leaves the window as it was.
+#pragma once
+
+#include "viewer/picture_scroll.h"
+#include "viewer/volumes.h"
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace poteden {
+
+class PictureBox;
+class TextDisplay;
+
+class frmView : public QDialog {
+    Q_OBJECT
+
+public:
+    // Where the viewer starts and what its drive list holds; tests put in their own.
+    struct Places {
+        std::string applicationFolder;
+        std::string currentFolder;  // the process's; where a chosen volume opens, if on it
+        std::vector<Volume> volumes;
+    };
+    static Places systemPlaces();
+
+    explicit frmView(QWidget* owner = nullptr);
+    frmView(QWidget* owner, Places places);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildPictureArea();
+    void Form_Load();
+
+    void optType_Click();
+    void DriveSelect_Change(int index);
+    void DirSelect_Open(QListWidgetItem* item);
+    void FileSelect_Click();
+    void cmdDummy_Click();
+    void HScrol_Change(int value);
+    void VScrol_Change(int value);
+    void txtDisp_OLEDragDrop(const QString& path);
+    void PicView_OLEDragDrop(const QString& path);
+
+    bool textMode() const;
+    // Moves both lists to `folder` on volume `volume`; false, with the lists
+    // untouched, when the folder cannot be read.
+    bool setFolder(const std::string& folder, int volume);
+    bool ReadTextFile(const std::string& path);
+    bool loadPicture(const std::string& path);
+    void applyScroll();
+    void refuseFile();
+
+    Places places_;
+    PictureScroll scroll_;
+    std::string folder_;  // the path of DirSelect
+    int volume_ = -1;     // the volume of DriveSelect that folder_ was reached from
+    const char* pattern_ = nullptr;
+
+    QRadioButton* optType[2] = {};
+    QPushButton* cmdExit = nullptr;
+    QComboBox* DriveSelect = nullptr;
+    QListWidget* DirSelect = nullptr;
+    QListWidget* FileSelect = nullptr;
+    TextDisplay* txtDisp = nullptr;
+    QWidget* Frame = nullptr;
+    PictureBox* PicView = nullptr;
+    QScrollBar* VScrol = nullptr;
+    QScrollBar* HScrol = nullptr;
+    QPushButton* cmdDummy = nullptr;
+};
+
+}  // namespace poteden

@@ -1,0 +1,81 @@
+#include "viewer/text_file_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace poteden {
+
+std::optional<RegularFile> RegularFile::open(const std::string& path)
+{
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return RegularFile(fd, static_cast<std::uint64_t>(info.st_size));
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_)
+{
+}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+RegularFile::~RegularFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int RegularFile::release() { return std::exchange(fd_, -1); }
+
+std::optional<TextHead> ReadTextFile(const std::string& path)
+{
+    std::optional<RegularFile> file = RegularFile::open(path);
+    if (!file || file->size() == 0)
+        return std::nullopt;
+
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), MaxTextBytes));
+    TextHead head;
+    head.bytes.resize(n);
+    std::size_t got = 0;
+    // One request; a regular file answers it whole unless it shrank meanwhile,
+    // and then the loop ends at its new end.
+    while (got < n) {
+        const ssize_t r = ::pread(file->descriptor(), head.bytes.data() + got, n - got, static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return std::nullopt;
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    if (got == 0)
+        return std::nullopt;
+    head.bytes.resize(got);
+    if (got == n && head.bytes.back() == '\x1A')
+        head.bytes.pop_back();
+    head.cutByLimit = file->size() > MaxTextBytes;
+    return head;
+}
+
+}  // namespace poteden
