@@ -4,6 +4,7 @@
 #include "about/version_line.h"
 #include "app_info.h"
 #include "widgets/app_setup.h"
+#include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 
@@ -12,7 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-using poteden::Twips;
+namespace poteden {
 
 namespace {
 
@@ -25,9 +26,7 @@ constexpr int kClientHeight = 3600;
 enum class Ink { HighlightText, White };
 
 struct LabelSpec {
-    const char* name;
-    const char* caption;  // nullptr: the version line, known only at run time
-    Twips rect;
+    ControlSpec control;  // no caption: the version line, known only at run time
     double points;
     bool bold;
     bool underline;
@@ -37,11 +36,11 @@ struct LabelSpec {
 };
 
 const LabelSpec kLabels[] = {
-    {"lblTitle", "ぽてこ電卓 ２", {960, 240, 3525, 480}, 21.75, true, false, Ink::HighlightText, false, false},
-    {"lblVersion", nullptr, {1650, 1200, 2385, 225}, 9, false, false, Ink::HighlightText, false, false},
-    {"lbl00", "作者：ぽてこ", {1380, 1605, 2205, 330}, 9, false, false, Ink::HighlightText, false, false},
-    {"lblMail", kMailAddress, {1080, 1980, 2955, 255}, 9, true, true, Ink::White, true, true},
-    {"lblURL", kWebPage, {180, 2280, 4575, 315}, 9, true, true, Ink::White, true, true},
+    {{"lblTitle", "ぽてこ電卓 ２", {960, 240, 3525, 480}}, 21.75, true, false, Ink::HighlightText, false, false},
+    {{"lblVersion", nullptr, {1650, 1200, 2385, 225}}, 9, false, false, Ink::HighlightText, false, false},
+    {{"lbl00", "作者：ぽてこ", {1380, 1605, 2205, 330}}, 9, false, false, Ink::HighlightText, false, false},
+    {{"lblMail", kMailAddress, {1080, 1980, 2955, 255}}, 9, true, true, Ink::White, true, true},
+    {{"lblURL", kWebPage, {180, 2280, 4575, 315}}, 9, true, true, Ink::White, true, true},
 };
 
 // The separator above OK: a grey rule with a white one under it, so it reads as etched.
@@ -60,22 +59,22 @@ constexpr RuleSpec kRules[] = {
 constexpr Twips kIconBox{180, 360, 540, 540};
 // A standard-size icon; the box shrinks from its designed 36 pixels to fit it.
 constexpr int kIconPixels = 32;
-constexpr Twips kOkButton{3420, 2880, 1380, 345};
+constexpr ControlSpec kOkButton{"cmdOK", "OK", {3420, 2880, 1380, 345}};
 
 QRect ruleRect(const RuleSpec& rule)
 {
-    const QPoint from = poteden::twipsPoint(rule.left, rule.top);
-    return {from.x(), from.y(), poteden::twipsToPixels(rule.right) - from.x(), rule.rows};
+    const QPoint from = twipsPoint(rule.left, rule.top);
+    return {from.x(), from.y(), twipsToPixels(rule.right) - from.x(), rule.rows};
 }
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent, poteden::Opener opener) : QDialog(parent), opener_(std::move(opener))
+frmAbout::frmAbout(QWidget* parent, Opener opener) : QDialog(parent), opener_(std::move(opener))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromUtf8("ぽてこ電卓２のバージョン情報"));
-    setFixedSize(poteden::twipsSize(kClientWidth, kClientHeight));
+    setWindowTitle(qs("ぽてこ電卓２のバージョン情報"));
+    setFixedSize(twipsSize(kClientWidth, kClientHeight));
     // The background image covers every pixel, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
@@ -86,18 +85,15 @@ void frmAbout::buildControls()
 {
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     for (const LabelSpec& entry : kLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(entry.name));
-        label->setGeometry(poteden::toPixels(entry.rect));
-        label->setFont(poteden::uiFont(entry.points, entry.bold, entry.underline));
+        QLabel* label = makeLabel(this, entry.control);
+        label->setFont(uiFont(entry.points, entry.bold, entry.underline));
         label->setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-        label->setText(entry.caption ? QString::fromUtf8(entry.caption)
-                                    : QString::fromStdString(poteden::VersionLine(poteden::kVersion,
-                                                                                  poteden::kReleaseDate)));
+        if (!entry.control.caption)
+            label->setText(qs(VersionLine(kVersion, kReleaseDate)));
         // Labels draw no background of their own, so the gradient shows through.
         QPalette ink = label->palette();
         ink.setColor(QPalette::WindowText,
-                     entry.ink == Ink::White ? QColor(poteden::bgr(0x00FFFFFF)) : highlightText);
+                     entry.ink == Ink::White ? QColor(bgr(0x00FFFFFF)) : highlightText);
         label->setPalette(ink);
         if (entry.link) {
             label->setCursor(Qt::UpArrowCursor);
@@ -109,14 +105,12 @@ void frmAbout::buildControls()
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    const QPixmap picture = poteden::appIcon().pixmap(QSize(kIconPixels, kIconPixels), devicePixelRatioF());
+    const QPixmap picture = appIcon().pixmap(QSize(kIconPixels, kIconPixels), devicePixelRatioF());
     picIcon->setPixmap(picture);
     // The box takes the size of its picture.
-    picIcon->setGeometry(QRect(poteden::toPixels(kIconBox).topLeft(), picture.deviceIndependentSize().toSize()));
+    picIcon->setGeometry(QRect(toPixels(kIconBox).topLeft(), picture.deviceIndependentSize().toSize()));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(poteden::toPixels(kOkButton));
+    cmdOK = makeButton(this, kOkButton);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -127,10 +121,10 @@ void frmAbout::Form_Load()
     background_ = QImage(size(), QImage::Format_RGB32);
     background_.fill(palette().color(QPalette::Window));
     QPainter painter(&background_);
-    for (const poteden::GradientBand& band : poteden::GradientBands()) {
+    for (const GradientBand& band : GradientBands()) {
         if (band.top >= background_.height())
             break;
-        painter.fillRect(0, band.top, background_.width(), poteden::kGradientBandRows, QColor(0, 0, band.blue));
+        painter.fillRect(0, band.top, background_.width(), kGradientBandRows, QColor(0, 0, band.blue));
     }
 }
 
@@ -140,7 +134,7 @@ void frmAbout::paintEvent(QPaintEvent* event)
     // Drawn in logical pixels: on a high-DPI screen each band stays two rows of the design.
     painter.drawImage(rect(), background_);
     for (const RuleSpec& rule : kRules)
-        painter.fillRect(ruleRect(rule), QColor(poteden::bgr(rule.colour)));
+        painter.fillRect(ruleRect(rule), QColor(bgr(rule.colour)));
     QDialog::paintEvent(event);
 }
 
@@ -187,3 +181,5 @@ void frmAbout::lblURL_Click()
     if (opener_)
         opener_(QUrl(lblURL->text()));
 }
+
+}  // namespace poteden

@@ -17,11 +17,13 @@
 class QLabel;
 class QPushButton;
 
+namespace poteden {
+
 class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr, poteden::Opener opener = poteden::desktopOpener());
+    explicit frmAbout(QWidget* parent = nullptr, Opener opener = desktopOpener());
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +35,7 @@ private:
     void lblMail_Click();
     void lblURL_Click();
 
-    poteden::Opener opener_;
+    Opener opener_;
     // Painted once at load; every repaint copies it, so nothing drawn is ever lost.
     QImage background_;
     bool secondHalfOfDoubleClick_ = false;
@@ -41,3 +43,5 @@ private:
     QLabel* lblURL = nullptr;
     QPushButton* cmdOK = nullptr;
 };
+
+}  // namespace poteden

@@ -1,5 +1,6 @@
 #include "utilities/form_sub.h"
 
+#include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/twips.h"
@@ -19,9 +20,7 @@ namespace {
 
 // The five operation keys in focus order, after the input.
 struct OperationKey {
-    const char* name;
-    const char* caption;
-    Twips rect;
+    ControlSpec control;
     SubAnswer (*answer)(std::string_view text);
     bool focusToInput;  // after an answer; the conversions leave the focus on the key
 };
@@ -29,25 +28,20 @@ struct OperationKey {
 SubAnswer primeAnswer(std::string_view text) { return PrimeAnswer(text); }
 
 constexpr OperationKey kOperationKeys[] = {
-    {"cmdSubPrime", "素数", {120, 1020, 735, 315}, primeAnswer, true},
-    {"cmdSubLeapY", "うるう年", {900, 1020, 855, 315}, LeapYearAnswer, true},
-    {"cmdSubTo16", "16進数", {1800, 1020, 855, 315}, HexAnswer, false},
-    {"cmdSubTo8", "8 進数", {2700, 1020, 855, 315}, OctalAnswer, false},
-    {"cmdSubTo2", "2 進数", {3600, 1020, 855, 315}, BinaryAnswer, false},
+    {{"cmdSubPrime", "素数", {120, 1020, 735, 315}}, primeAnswer, true},
+    {{"cmdSubLeapY", "うるう年", {900, 1020, 855, 315}}, LeapYearAnswer, true},
+    {{"cmdSubTo16", "16進数", {1800, 1020, 855, 315}}, HexAnswer, false},
+    {{"cmdSubTo8", "8 進数", {2700, 1020, 855, 315}}, OctalAnswer, false},
+    {{"cmdSubTo2", "2 進数", {3600, 1020, 855, 315}}, BinaryAnswer, false},
 };
 
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 1455;
 
-QPushButton* makeKey(QWidget* parent, const char* name, const char* caption, const Twips& rect)
-{
-    auto* key = new QPushButton(QString::fromUtf8(caption), parent);
-    key->setObjectName(QString::fromUtf8(name));
-    key->setGeometry(toPixels(rect));
-    // No key is the default: Enter presses none of them.
-    key->setAutoDefault(false);
-    return key;
-}
+constexpr ControlSpec kInput{"TxtSubInput", nullptr, {120, 180, 1395, 315}};
+constexpr ControlSpec kHint{"LblHint", "数値は半角で９ケタまでにしてね", {1680, 120, 1815, 375}};
+constexpr ControlSpec kAnswer{"lblSubAnswer", "答えは", {960, 660, 2835, 255}};
+constexpr ControlSpec kClear{"cmdSubClear", "Ｃ", {120, 660, 735, 315}};
 
 }  // namespace
 
@@ -56,10 +50,10 @@ FormSub::FormSub(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormSub"));
-    setWindowTitle(QString::fromUtf8("ぽてこ電卓２ 第２画面"));
+    setWindowTitle(qs("ぽてこ電卓２ 第２画面"));
 
     auto* menu = new QMenuBar(this);
-    QAction* mnuBack = menu->addAction(QString::fromUtf8("戻る(&B)"));
+    QAction* mnuBack = menu->addAction(qs("戻る(&B)"));
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     connect(mnuBack, &QAction::triggered, this, &QWidget::close);
 
@@ -74,38 +68,27 @@ FormSub::FormSub(QWidget* owner)
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    TxtSubInput = new QLineEdit(client);
-    TxtSubInput->setObjectName(QStringLiteral("TxtSubInput"));
-    TxtSubInput->setGeometry(toPixels({120, 180, 1395, 315}));
-    TxtSubInput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtSubInput = makeTextBox(client, kInput, Qt::AlignRight);
     TxtSubInput->setMaxLength(9);
     TxtSubInput->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    auto* LblHint = new QLabel(QString::fromUtf8("数値は半角で９ケタまでにしてね"), client);
-    LblHint->setObjectName(QStringLiteral("LblHint"));
-    LblHint->setGeometry(toPixels({1680, 120, 1815, 375}));
+    QLabel* LblHint = makeLabel(client, kHint);
     LblHint->setWordWrap(true);
     LblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblSubAnswer = new QLabel(QString::fromUtf8("答えは"), client);
-    lblSubAnswer->setObjectName(QStringLiteral("lblSubAnswer"));
-    lblSubAnswer->setGeometry(toPixels({960, 660, 2835, 255}));
-    lblSubAnswer->setAlignment(Qt::AlignCenter);
-    lblSubAnswer->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblSubAnswer->setAutoFillBackground(true);
-    QPalette answerColours = lblSubAnswer->palette();
-    answerColours.setColor(QPalette::Window, QColor(bgr(0x00FFFFC0)));
-    lblSubAnswer->setPalette(answerColours);
+    lblSubAnswer = makeLabel(client, kAnswer, Qt::AlignHCenter);
+    setSingleBorder(lblSubAnswer);
+    setColors(lblSubAnswer, lblSubAnswer->palette().color(QPalette::WindowText), QColor(bgr(0x00FFFFC0)));
 
     QWidget* previous = TxtSubInput;
     for (int i = 0; i < int(std::size(kOperationKeys)); ++i) {
         const OperationKey& op = kOperationKeys[i];
-        QPushButton* key = makeKey(client, op.name, op.caption, op.rect);
+        QPushButton* key = makeButton(client, op.control);
         connect(key, &QPushButton::clicked, this, [this, i] { operationKey_Click(i); });
         setTabOrder(previous, key);
         previous = key;
     }
-    QPushButton* cmdSubClear = makeKey(client, "cmdSubClear", "Ｃ", {120, 660, 735, 315});
+    QPushButton* cmdSubClear = makeButton(client, kClear);
     connect(cmdSubClear, &QPushButton::clicked, this, &FormSub::cmdSubClear_Click);
     setTabOrder(previous, cmdSubClear);
 
@@ -125,12 +108,12 @@ void FormSub::keyPressEvent(QKeyEvent* event)
 void FormSub::operationKey_Click(int index)
 {
     const OperationKey& key = kOperationKeys[index];
-    const SubAnswer answer = key.answer(TxtSubInput->text().toStdString());
+    const SubAnswer answer = key.answer(utf8(TxtSubInput->text()));
     if (!answer) {
         refuse();
         return;
     }
-    showAnswer(QString::fromStdString(*answer));
+    showAnswer(qs(*answer));
     if (key.focusToInput)
         TxtSubInput->setFocus();
 }
@@ -158,7 +141,7 @@ void FormSub::showAnswer(const QString& text)
 void FormSub::refuse()
 {
     const Notice refusal = InputRefusal();
-    showMessage(this, QString::fromStdString(refusal.text), QString::fromStdString(refusal.title));
+    showMessage(this, qs(refusal.text), qs(refusal.title));
     TxtSubInput->setFocus();
 }
 

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using poteden::frmAbout;
+
 namespace {
 
 QRgb gradientAt(int row) { return qRgb(0, 0, 100 + row / 2); }
