@@ -62,13 +62,18 @@ void CalcEngine::pressEqualsNested(PressOutcome& out)
 
 void CalcEngine::fail(PressOutcome& out)
 {
-    out.notices.push_back({"計算エラー", ""});
+    notify(out, {"計算エラー", ""});
     vars_.AnswerText = "0";
     main_ = "0";
     vars_.CalcState = 0;
     // The formula line keeps showing the failed formula, but the next calculation
     // starts from clean formula texts instead of extending the failed one.
     resetFormulas();
+}
+
+void CalcEngine::notify(PressOutcome& out, Notice notice) const
+{
+    out.notices.push_back({std::move(notice), main_, formula_});
 }
 
 void CalcEngine::handle(KeyIndex key, PressOutcome& out)
@@ -137,7 +142,7 @@ void CalcEngine::evaluate(PressOutcome& out)
 {
     CalcResult result = Calculate(vars_.LeftText, vars_.RightText, vars_.PendingOp, vars_.UseRadians);
     for (Notice& notice : result.notices)
-        out.notices.push_back(std::move(notice));
+        notify(out, std::move(notice));
     // A factorial's formula is complete as it stands (also for 0!, so it reads like
     // every other factorial's); "=" shows it with nothing appended.
     if (result.value && vars_.PendingOp == keyInfo(CalcKey::Factorial).caption) {

@@ -9,7 +9,8 @@
 //   auto outcome = calc.press(poteden::CalcKey::Seven);  // or its KeyIndex 0..41, see keys.h
 //   calc.mainLine(); calc.formulaLine();    // the two display lines, UTF-8
 //   outcome.notices;                        // message boxes in order (text, title;
-//                                           // an empty title is the application's)
+//                                           // an empty title is the application's;
+//                                           // the two lines as they stood at the box)
 //   outcome.beep;                           // whether the press beeped
 //
 // Keys are applied strictly left to right with no precedence; the formula line
@@ -28,8 +29,15 @@
 
 namespace poteden {
 
+// A message box of a press, with the two display lines as they stood when it
+// came up: the window shows the box over those lines and only then the final ones.
+struct PressNotice : Notice {
+    std::string mainLine;
+    std::string formulaLine;
+};
+
 struct PressOutcome {
-    std::vector<Notice> notices;
+    std::vector<PressNotice> notices;
     bool beep = false;
 };
 
@@ -77,6 +85,7 @@ private:
     void handle(KeyIndex key, PressOutcome& out);
     void pressEqualsNested(PressOutcome& out);
     void fail(PressOutcome& out);
+    void notify(PressOutcome& out, Notice notice) const;
 
     void state0(KeyIndex key, PressOutcome& out);
     void state1(KeyIndex key, PressOutcome& out);

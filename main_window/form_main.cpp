@@ -281,10 +281,14 @@ void FormMain::setClientHeight(int twips)
 void FormMain::cmdCalc_Click(KeyIndex index)
 {
     const PressOutcome outcome = engine_.press(index);
-    showLines();
     if (outcome.beep)
         QApplication::beep();
-    showNotices(this, outcome.notices);
+    for (const PressNotice& notice : outcome.notices) {
+        lblCalc->setText(qs(notice.mainLine));
+        lblCalc2->setText(qs(notice.formulaLine));
+        showMessage(this, qs(notice.text), qs(notice.title));
+    }
+    showLines();
 }
 
 void FormMain::cmdMemory_Click(Memory slot)

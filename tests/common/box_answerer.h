@@ -4,6 +4,9 @@
 //   QTest::mouseClick(button, Qt::LeftButton);
 //   QCOMPARE(boxes.seen().size(), 1);
 //   QCOMPARE(boxes.seen()[0].text, u"計算エラー"_s);
+//
+// `whenShown`, if given, runs while each box is up, before it is answered: the
+// place to look at what the window showed under the box.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 struct SeenBox {
     QString text;
@@ -20,7 +24,8 @@ struct SeenBox {
 
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer)
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok, std::function<void()> whenShown = {})
+        : answer_(answer), whenShown_(std::move(whenShown))
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
@@ -37,6 +42,8 @@ private:
             return;
         last_ = box;
         seen_.append({box->text(), box->windowTitle()});
+        if (whenShown_)
+            whenShown_();
         QAbstractButton* button = box->button(answer_);
         if (!button)
             button = box->buttons().value(0);
@@ -45,6 +52,7 @@ private:
     }
 
     QMessageBox::StandardButton answer_;
+    std::function<void()> whenShown_;
     QTimer timer_;
     QPointer<QMessageBox> last_;
     QList<SeenBox> seen_;

@@ -31,6 +31,8 @@ private slots:
     void memoriesAndAngle();
     void failureKeepsEarlierSteps();
     void outOfRangeKeyDoesNothing();
+    void linesAtNotice_data();
+    void linesAtNotice();
 };
 
 void KeyPressTest::startState()
@@ -227,6 +229,32 @@ void KeyPressTest::outOfRangeKeyDoesNothing()
     QCOMPARE(q(calc.mainLine()), QStringLiteral("7"));
     calc.press(-1);
     QCOMPARE(calc.vars().CalcState, 1);
+}
+
+// A box goes up over the lines as they stood when the failure or refusal
+// happened, not over the lines the press leaves behind.
+void KeyPressTest::linesAtNotice_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QStringList>("atNotices");  // "main|formula" for each box of the last press
+    QTest::newRow("failed equals") << "C ASin 1 =" << QStringList{"1|1ASin1"};
+    QTest::newRow("refused factorial") << "0 - 2 = !" << QStringList{"-2|-2!"};
+    QTest::newRow("factorial overflow") << "2 0 0 !" << QStringList{"200|200!"};
+    QTest::newRow("chained failure") << "1 / 0 +" << QStringList{"0|1/0"};
+}
+
+void KeyPressTest::linesAtNotice()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QStringList, atNotices);
+    CalcEngine calc;
+    PressOutcome last;
+    for (int key : keys(sequence))
+        last = calc.press(key);
+    QStringList seen;
+    for (const PressNotice& n : last.notices)
+        seen << q(n.mainLine + "|" + n.formulaLine);
+    QCOMPARE(seen, atNotices);
 }
 
 QTEST_APPLESS_MAIN(KeyPressTest)

@@ -2,6 +2,7 @@
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 #include "tests/common/box_answerer.h"
+#include "tests/engine/key_sequence.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -63,6 +64,7 @@ private slots:
 
     void controlsFromTables();
     void clicksReachTheEngine();
+    void noticesAreShown_data();
     void noticesAreShown();
     void keyboardMap_data();
     void keyboardMap();
@@ -195,15 +197,35 @@ void FormMainTest::clicksReachTheEngine()
     QVERIFY(boxes.seen().isEmpty());
 }
 
+void FormMainTest::noticesAreShown_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("linesUnderTheBox");  // main line, formula line
+    QTest::addColumn<QStringList>("linesAfter");
+    QTest::newRow("division by zero") << u"8 / 0 ="_s << u"計算エラー|ぽてこ電卓２"_s << QStringList{u"0"_s, u"8/0"_s}
+                                      << QStringList{u"0"_s, u"8/0"_s};
+    QTest::newRow("failure shows the operand it failed on")
+        << u"C ASin 1 ="_s << u"計算エラー|ぽてこ電卓２"_s << QStringList{u"1"_s, u"1ASin1"_s}
+        << QStringList{u"0"_s, u"1ASin1"_s};
+    QTest::newRow("refusal before the answer empties")
+        << u"0 - 2 = !"_s << u"マイナスはダメだよ|入力エラー"_s << QStringList{u"-2"_s, u"-2!"_s}
+        << QStringList{QString(), u"="_s};
+}
+
 void FormMainTest::noticesAreShown()
 {
-    BoxAnswerer boxes;
-    clickKeys({1, 3, 12, 41});  // 8 / 0 =
+    QFETCH(QString, sequence);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, linesUnderTheBox);
+    QFETCH(QStringList, linesAfter);
+    QStringList under;
+    BoxAnswerer boxes(QMessageBox::Ok, [&] { under = {mainLine(), formulaLine()}; });
+    clickKeys(keys(sequence));
     QCOMPARE(boxes.seen().size(), 1);
-    QCOMPARE(boxes.seen()[0].text, u"計算エラー"_s);
-    QCOMPARE(boxes.seen()[0].title, u"ぽてこ電卓２"_s);
-    QCOMPARE(mainLine(), u"0"_s);
-    QCOMPARE(formulaLine(), u"8/0"_s);
+    QCOMPARE(boxes.seen()[0].text + u'|' + boxes.seen()[0].title, notice);
+    QCOMPARE(under, linesUnderTheBox);
+    QCOMPARE(QStringList({mainLine(), formulaLine()}), linesAfter);
 }
 
 void FormMainTest::keyboardMap_data()
