@@ -169,7 +169,10 @@ CalcResult Calculate(const std::string& left, const std::string& right, const st
     const double b = checked(LeadingNumber(right));
     if (op == "!")
         return factorial(a);
-    if ((op == "最大公約数" || op == "最小公倍数") && (hasPoint(left) || hasPoint(right)))
+    // Divisors are for whole numbers: a fraction is refused whether it is written
+    // with a point or in exponent form (1E-300).
+    if ((op == "最大公約数" || op == "最小公倍数") &&
+        (hasPoint(left) || hasPoint(right) || a != std::trunc(a) || b != std::trunc(b)))
         return refusal("小数点はダメだよ", "入力ミス");
     return {evaluate(a, b, op, useRadians), {}};
 }

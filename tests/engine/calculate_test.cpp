@@ -105,6 +105,11 @@ void CalculateTest::operators_data()
     row("gcd refuses a left point", "1.5", "3", "最大公約数", "none", false, "小数点はダメだよ|入力ミス");
     row("lcm refuses a left point", "4.", "6", "最小公倍数", "none", false, "小数点はダメだよ|入力ミス");
     row("gcd refuses a right point", "12", "1.5", "最大公約数", "none", false, "小数点はダメだよ|入力ミス");
+    row("gcd refuses a fraction in exponent form", "1E+300", "1E-300", "最大公約数", "none", false,
+        "小数点はダメだよ|入力ミス");
+    row("lcm refuses fractions in exponent form", "1E-300", "7E-300", "最小公倍数", "none", false,
+        "小数点はダメだよ|入力ミス");
+    row("gcd of whole numbers in exponent form", "1E+20", "4E+19", "最大公約数", "2E+19", false, "");
 }
 
 void CalculateTest::operators()
