@@ -60,6 +60,26 @@ void CalcEngine::pressEqualsNested(PressOutcome& out)
     }
 }
 
+void CalcEngine::enterOperand(std::string text)
+{
+    switch (vars_.CalcState) {
+    case 0:
+        vars_.LeftText = std::move(text);
+        main_ = formula_ = vars_.LeftText;
+        vars_.CalcState = 1;
+        vars_.AfterResult = false;
+        break;
+    case 1:
+        vars_.LeftText = std::move(text);
+        main_ = formula_ = vars_.LeftText;
+        break;
+    default:
+        vars_.RightText = std::move(text);
+        showRightOperand(vars_.RightText);
+        break;
+    }
+}
+
 void CalcEngine::fail(PressOutcome& out)
 {
     notify(out, {"計算エラー", ""});
@@ -250,12 +270,12 @@ void CalcEngine::state1(KeyIndex key, PressOutcome& out)
     }
 }
 
-void CalcEngine::showRightOperand(KeyIndex key)
+void CalcEngine::showRightOperand(std::string_view chainText)
 {
     main_ = vars_.RightText;
     if (!vars_.FormulaChain.empty()) {
         // A constant or a memory enters a chain by its caption, not its value.
-        vars_.FormulaChain += keyInfo(key).caption;
+        vars_.FormulaChain += chainText;
         formula_ = vars_.FormulaChain;
     } else if (vars_.AfterResult) {
         vars_.FormulaAnswerRight = vars_.FormulaAnswerOp + vars_.RightText;
@@ -303,12 +323,12 @@ void CalcEngine::state2(KeyIndex key, PressOutcome& out)
     case KeyClass::Entry:
         if (!appendEntry(vars_.RightText, key))
             return;
-        showRightOperand(key);
+        showRightOperand(keyInfo(key).caption);
         break;
     case KeyClass::Constant:
     case KeyClass::Memory:
         vars_.RightText = entryValue(key);
-        showRightOperand(key);
+        showRightOperand(keyInfo(key).caption);
         break;
     case KeyClass::Arithmetic:
     case KeyClass::Function:

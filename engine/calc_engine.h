@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace poteden {
@@ -69,6 +70,10 @@ public:
     PressOutcome press(KeyIndex key);
     PressOutcome press(CalcKey key) { return press(indexOf(key)); }
 
+    // Enters `text` as the operand being typed, as recalling a memory that holds it
+    // would; in a chain the formula line shows the text itself. Nothing can fail.
+    void enterOperand(std::string text);
+
     const std::string& mainLine() const { return main_; }
     const std::string& formulaLine() const { return formula_; }
 
@@ -99,7 +104,7 @@ private:
     void evaluate(PressOutcome& out);
     std::string currentFormula() const;
     void beginOperation(const std::string& left, KeyIndex key, bool fromAnswer);
-    void showRightOperand(KeyIndex key);
+    void showRightOperand(std::string_view chainText);
     void chain(KeyIndex key, PressOutcome& out);
     std::string entryValue(KeyIndex key) const;
 

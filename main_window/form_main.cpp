@@ -4,6 +4,7 @@
 #include "main_window/display_copy.h"
 #include "main_window/form_main_layout.h"
 #include "main_window/keyboard_map.h"
+#include "main_window/pasted_number.h"
 #include "main_window/virtual_key.h"
 #include "widgets/app_setup.h"
 #include "widgets/controls.h"
@@ -83,6 +84,12 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &FormMain::copyMainLine);
     addAction(copy);
+
+    auto* paste = new QAction(this);
+    paste->setObjectName(QStringLiteral("pasteNumber"));
+    paste->setShortcut(QKeySequence::Paste);
+    connect(paste, &QAction::triggered, this, &FormMain::pasteNumber);
+    addAction(paste);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -393,6 +400,19 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
 
 void FormMain::copyMainLine() { QGuiApplication::clipboard()->setText(lblCalc->text()); }
 
+// Full-width digits and signs become ASCII before the number is read.
+void FormMain::pasteNumber()
+{
+    const QString text = QGuiApplication::clipboard()->text().normalized(QString::NormalizationForm_KC);
+    const std::optional<std::string> number = pastedNumber(utf8(text));
+    if (!number) {
+        QApplication::beep();
+        return;
+    }
+    engine_.enterOperand(*number);
+    showLines();
+}
+
 void FormMain::showDisplayMenu(QLabel* line, const QPoint& pos)
 {
     QMenu menu(this);
@@ -403,6 +423,8 @@ void FormMain::showDisplayMenu(QLabel* line, const QPoint& pos)
         QGuiApplication::clipboard()->setText(
             qs(formulaAndAnswerText(utf8(lblCalc2->text()), utf8(lblCalc->text()))));
     });
+    menu.addSeparator();
+    connect(menu.addAction(qs("貼り付け")), &QAction::triggered, this, &FormMain::pasteNumber);
     menu.exec(line->mapToGlobal(pos));
 }
 

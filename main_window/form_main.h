@@ -92,6 +92,7 @@ private:
     void setClientHeight(int twips);
     void showDisplayMenu(QLabel* line, const QPoint& pos);
     void copyMainLine();
+    void pasteNumber();
     QPushButton* equalsKey() const { return cmdCalc[indexOf(CalcKey::Equals)]; }
 
     Services services_;

@@ -81,6 +81,8 @@ private slots:
     void sideWindowItems();
     void copying_data();
     void copying();
+    void pasting_data();
+    void pasting();
 
 private:
     QPushButton* key(int index) const { return w->findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)); }
@@ -513,6 +515,57 @@ void FormMainTest::copying()
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     // Copying presses no key.
     QCOMPARE(mainLine(), u"42"_s);
+}
+
+void FormMainTest::pasting_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("how");  // ctrl+v, or the context menu of lblCalc
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("lines");  // main line, formula line
+    const QString ctrlV = u"ctrl+v"_s;
+    const QString menu = u"menu"_s;
+    QTest::newRow("full-width digits start the left operand")
+        << u""_s << u"１２３"_s << ctrlV << u""_s << QStringList{u"123"_s, u"123"_s};
+    QTest::newRow("grouped digits with a line break as the right operand")
+        << u"7 ×"_s << u" 1,234,567\n"_s << ctrlV << u""_s << QStringList{u"1234567"_s, u"7×1234567"_s};
+    QTest::newRow("then equals computes with it")
+        << u"7 ×"_s << u"1,000"_s << ctrlV << u"="_s << QStringList{u"7000"_s, u"7×1000="_s};
+    QTest::newRow("a chain shows the number itself")
+        << u"2 + 3 ×"_s << u"5"_s << ctrlV << u""_s << QStringList{u"5"_s, u"(2+3)×5"_s};
+    QTest::newRow("from the display's menu, replacing a typed operand")
+        << u"9"_s << u"－２.５E+3"_s << menu << u""_s << QStringList{u"-2.5E+3"_s, u"-2.5E+3"_s};
+    QTest::newRow("two numbers change nothing") << u"7 ×"_s << u"12 34"_s << ctrlV << u""_s
+                                               << QStringList{u"7"_s, u"7×"_s};
+    QTest::newRow("words change nothing") << u"7 ×"_s << u"seven"_s << menu << u""_s << QStringList{u"7"_s, u"7×"_s};
+    QTest::newRow("an empty clipboard changes nothing") << u"7 ×"_s << u""_s << ctrlV << u""_s
+                                                       << QStringList{u"7"_s, u"7×"_s};
+    QTest::newRow("a text of 65 characters changes nothing")
+        << u"7 ×"_s << QString(65, u'1') << ctrlV << u""_s << QStringList{u"7"_s, u"7×"_s};
+}
+
+void FormMainTest::pasting()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, how);
+    QFETCH(QString, after);
+    QFETCH(QStringList, lines);
+    clickKeys(keys(before));
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (how == u"ctrl+v"_s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QLabel* line = label(u"lblCalc"_s);
+        PopupChooser chooser(u"貼り付け"_s);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, line->rect().center(),
+                                line->mapToGlobal(line->rect().center()));
+        QCoreApplication::sendEvent(line, &event);
+        QVERIFY(chooser.chosen());
+    }
+    clickKeys(keys(after));
+    QCOMPARE(QStringList({mainLine(), formulaLine()}), lines);
 }
 
 QTEST_MAIN(FormMainTest)

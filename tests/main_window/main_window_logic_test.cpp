@@ -2,6 +2,7 @@
 #include "main_window/display_copy.h"
 #include "main_window/form_main_layout.h"
 #include "main_window/keyboard_map.h"
+#include "main_window/pasted_number.h"
 
 #include <QTest>
 
@@ -17,6 +18,8 @@ private slots:
     void formulaAndAnswer_data();
     void formulaAndAnswer();
     void panelAgreesWithKeyboardMap();
+    void pastedNumber_data();
+    void pastedNumber();
 };
 
 void MainWindowLogicTest::caption_data()
@@ -96,6 +99,37 @@ void MainWindowLogicTest::panelAgreesWithKeyboardMap()
         if (b.virtualKey < vk::Numpad0 || b.virtualKey > vk::Divide)
             outsideKeypad.insert({b.virtualKey, indexOf(b.key)});
     QCOMPARE(fromPanel, outsideKeypad);
+}
+
+void MainWindowLogicTest::pastedNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");  // "none": nothing is entered
+    QTest::newRow("plain") << u"42"_s << u"42"_s;
+    QTest::newRow("blanks and line breaks around") << u" \t42\r\n"_s << u"42"_s;
+    QTest::newRow("group commas") << u"1,234,567"_s << u"1234567"_s;
+    QTest::newRow("group commas, sign and fraction") << u"-12,345.678"_s << u"-12345.678"_s;
+    QTest::newRow("exponent form") << u"1.5E-7"_s << u"1.5E-7"_s;
+    QTest::newRow("comma not between groups") << u"1,2"_s << u"none"_s;
+    QTest::newRow("group of four") << u"1,2345"_s << u"none"_s;
+    QTest::newRow("leading comma") << u",123"_s << u"none"_s;
+    QTest::newRow("comma in the fraction") << u"1.234,5"_s << u"none"_s;
+    QTest::newRow("two numbers") << u"12 34"_s << u"none"_s;
+    QTest::newRow("a word") << u"abc"_s << u"none"_s;
+    QTest::newRow("a number and a word") << u"12abc"_s << u"none"_s;
+    QTest::newRow("empty") << u""_s << u"none"_s;
+    QTest::newRow("blanks only") << u"  \n"_s << u"none"_s;
+    QTest::newRow("beyond a double") << u"1E+400"_s << u"none"_s;
+    QTest::newRow("64 characters") << QString(64, u'9') << QString(64, u'9');
+    QTest::newRow("65 characters") << QString(65, u'9') << u"none"_s;
+}
+
+void MainWindowLogicTest::pastedNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    const std::optional<std::string> got = poteden::pastedNumber(text.toStdString());
+    QCOMPARE(got ? QString::fromStdString(*got) : u"none"_s, number);
 }
 
 QTEST_APPLESS_MAIN(MainWindowLogicTest)
