@@ -1,29 +1,134 @@
 #include "platform/single_instance.h"
 
-#include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace poteden {
 
+namespace {
+
+constexpr char kLockFileName[] = "poteden.lock";
+
+// A descriptor of `path` when it is a folder private to this user, else -1. O_NOFOLLOW
+// refuses a link planted at the folder's own name, and checking the opened folder rather
+// than the name leaves no moment in which it could be swapped for another.
+int openPrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool isPrivateFolder(const QString& path)
+{
+    const int fd = openPrivateFolder(path);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The lock file in the private folder `folderFd`, or -1 when something else sits there.
+// Opened read-only and never written: the lock lives in the kernel, not in the file, so
+// the file needs no content, and a lock that writes nothing cannot damage a file that
+// was there before. O_NOFOLLOW refuses links, O_NONBLOCK keeps a FIFO from blocking the
+// start, O_NOCTTY keeps a terminal from becoming ours; the type and owner are checked on
+// the open file itself.
+int openLockFile(int folderFd)
+{
+    const int fd = ::openat(folderFd, kLockFileName,
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// flock() locks belong to an open file description, so another open of the same file in
+// this process is refused by our own lock; this list tells our own lock from another's.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::vector<FileId>& locksHeldHere()
+{
+    static std::vector<FileId> held;
+    return held;
+}
+
+FileId fileId(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
+QString chooseLockFolder(const QString& runtimeFolder, const QString& fallbackFolder)
+{
+    if (isPrivateFolder(runtimeFolder))
+        return runtimeFolder;
+    if (fallbackFolder.isEmpty())
+        return {};
+    // A folder that is already there, made by us earlier or planted by someone else,
+    // passes the same check as a new one.
+    ::mkdir(QFile::encodeName(fallbackFolder).constData(), 0700);
+    return isPrivateFolder(fallbackFolder) ? fallbackFolder : QString();
+}
+
+QString instanceLockFolder()
+{
+    const QString uid = QString::number(::geteuid());
+    return chooseLockFolder(QStringLiteral("/run/user/") + uid, QStringLiteral("/tmp/poteden-") + uid);
+}
+
 QString instanceLockPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/poteden.lock");
+    const QString folder = instanceLockFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + QLatin1String(kLockFileName);
 }
+
+SingleInstance::SingleInstance() : SingleInstance(instanceLockFolder()) {}
+
+SingleInstance::SingleInstance(QString folder) : folder_(std::move(folder)) {}
 
 SingleInstance::~SingleInstance()
 {
+    if (held_) {
+        auto& held = locksHeldHere();
+        const auto it = std::find(held.begin(), held.end(), fileId(fd_));
+        if (it != held.end())
+            held.erase(it);
+    }
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+QString SingleInstance::lockPath() const
+{
+    return folder_.isEmpty() ? QString() : folder_ + u'/' + QLatin1String(kLockFileName);
 }
 
 // flock() rather than a lock file whose owner must be checked: the kernel releases
@@ -33,19 +138,27 @@ SingleInstance::Claim SingleInstance::claim()
     if (held_)
         return Claim::Acquired;
     if (fd_ < 0) {
-        fd_ = ::open(QFile::encodeName(instanceLockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int folderFd = openPrivateFolder(folder_);
+        if (folderFd < 0)
+            return Claim::Unavailable;
+        fd_ = openLockFile(folderFd);
+        ::close(folderFd);
         if (fd_ < 0)
             return Claim::Unavailable;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? Claim::AlreadyRunning : Claim::Unavailable;
     held_ = true;
-    // The process id is for people looking at the file; the lock holds without it.
-    const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
-    if (::ftruncate(fd_, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.constData(), static_cast<size_t>(pid.size()), 0);
-    }
+    locksHeldHere().push_back(fileId(fd_));
     return Claim::Acquired;
+}
+
+bool SingleInstance::otherInstanceRunning()
+{
+    if (claim() != Claim::AlreadyRunning)
+        return false;
+    const auto& held = locksHeldHere();
+    return std::find(held.begin(), held.end(), fileId(fd_)) == held.end();
 }
 
 }  // namespace poteden
