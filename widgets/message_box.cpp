@@ -1,21 +1,43 @@
 #include "widgets/message_box.h"
 
 #include "widgets/app_setup.h"
-#include "widgets/controls.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace poteden {
 
 namespace {
 
+// A box is as wide as its text and buttons need, which for the short texts of
+// this program leaves too little room for the title: the window manager would
+// cut it to "入…". The title bar's font is the window manager's, so this allows
+// for a bold face a size larger than ours, and for the title bar's buttons.
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    constexpr int kTitleBarButtons = 120;
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
+
 QMessageBox::StandardButton run(QWidget* parent, const QString& text, const QString& title,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
                                 BoxIcon icon = BoxIcon::None)
 {
-    QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, text, buttons, parent);
+    const QString shownTitle = title.isEmpty() ? applicationTitle() : title;
+    QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, shownTitle, text, buttons,
+                    parent);
     box.setDefaultButton(defaultButton);
     box.setObjectName(QStringLiteral("messageBox"));
+    // QMessageBox sizes itself from its layout and ignores a minimum width set on it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(shownTitle), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
