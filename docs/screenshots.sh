@@ -1,74 +1,155 @@
 #!/usr/bin/env bash
-# Makes docs/main-window.png (key-table panel hidden) and docs/main-window-panel.png
-# (panel shown) from the built program under Xvfb, after 12 × 3 = typed on the keypad,
-# then docs/utilities.png and docs/about.png of two side windows.
-# Installs xvfb, xauth, xdotool and imagemagick when they are missing.
-#   bash docs/screenshots.sh [BUILD_DIR]
+# Makes pictures of every window from the built program under Xvfb and openbox:
+# docs/main-window.png (key-table panel hidden, after 12 × 3 = typed on the keypad),
+# docs/main-window-panel.png (panel shown), docs/utilities.png, docs/about.png, and,
+# once their windows are in the program, docs/area.png, docs/viewer.png and docs/game.png.
+# With --scale the program runs with QT_SCALE_FACTOR at that factor, to check that
+# nothing is blurred or clipped on a high-resolution screen; the pictures are then
+# named main-window@2x.png and so on.
+# Installs xvfb, xauth, openbox, xdotool and imagemagick when they are missing.
+#   bash docs/screenshots.sh [--scale FACTOR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scale=1
+if [ "${1:-}" = "--scale" ]; then
+  scale="${2:?--scale needs a factor, for instance 2}"
+  shift 2
+fi
 build="${1:-build}"
-[ -n "${POTEDEN_SCREENSHOT_DISPLAY:-}" ] || bash scripts/setup.sh xvfb xauth xdotool imagemagick
+[ -n "${POTEDEN_SCREENSHOT_DISPLAY:-}" ] || bash scripts/setup.sh xvfb xauth openbox xdotool imagemagick
 if [ ! -x "$build/poteden" ]; then
   echo "no $build/poteden: build it first (bash scripts/build.sh)" >&2
   exit 1
 fi
+
+# A length of the design, in logical pixels, on the scaled screen.
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
 if [ -z "${POTEDEN_SCREENSHOT_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env POTEDEN_SCREENSHOT_DISPLAY=1 bash "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 $(px 1280)x$(px 1024)x24" env POTEDEN_SCREENSHOT_DISPLAY=1 \
+    bash "$0" --scale "$scale" "$build"
 fi
 
+suffix=
+[ "$scale" = 1 ] || suffix="@${scale}x"
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 pid=
+wm=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
   rm -rf "$runtime"
 }
 trap cleanup EXIT
 
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$build/poteden" &
+# A window manager, so that windows are placed as on a desktop (the area window
+# sits against the calculator).
+openbox > /dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR="$scale" "$build/poteden" &
 pid=$!
 window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
+written=()
 shoot() {
-  /usr/bin/import -window "${2:-$window}" "png:-" | /usr/bin/convert - -strip "$1"
+  local file="docs/$1$suffix.png"
+  /usr/bin/import -window "${2:-$window}" "png:-" | /usr/bin/convert - -strip "$file"
+  written+=("$file")
 }
 
-# Focuses the window with the given title once it is shown, and prints its id.
+# Focuses the window with the given title once it is shown, and prints its id;
+# prints nothing when no such window shows within a few seconds (not built yet).
 find_window() {
   local id
-  id="$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)"
+  id="$(timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)" || true
+  if [ -z "$id" ]; then
+    echo "no window \"$1\": skipped" >&2
+    return
+  fi
   xdotool windowfocus --sync "$id"
   sleep 0.3
   echo "$id"
 }
 
+back_to_main() {
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+
 xdotool key KP_1 KP_2 KP_Multiply KP_3 Return
 sleep 0.3
-shoot docs/main-window.png
+shoot main-window
 
 # The "表示" key sits at the lower right of the client area, 285 pixels high below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-menu_bar=$((HEIGHT - 285))
-xdotool mousemove --window "$window" 375 $((menu_bar + 268)) click 1 mousemove 0 0
+menu_bar=$((HEIGHT - $(px 285)))
+xdotool mousemove --window "$window" "$(px 375)" $((menu_bar + $(px 268))) click 1 mousemove 0 0
 sleep 0.5
-shoot docs/main-window-panel.png
+shoot main-window-panel
 
 # The number utilities window from "他画面へ" > "オマケ計算", asked whether 999999937 is a prime.
 xdotool key alt+n o
 sub="$(find_window "ぽてこ電卓２ 第２画面")"
-xdotool type --delay 20 999999937
-xdotool key Tab space
-sleep 0.3
-shoot docs/utilities.png "$sub"
-xdotool key alt+b
-sleep 0.3
+if [ -n "$sub" ]; then
+  xdotool type --delay 20 999999937
+  xdotool key Tab space
+  sleep 0.3
+  shoot utilities "$sub"
+  xdotool key alt+b
+  sleep 0.3
+fi
 
 # The version window from "バージョン".
-xdotool windowfocus --sync "$window"
+back_to_main
 xdotool key alt+v
 about="$(find_window "ぽてこ電卓２のバージョン情報")"
-shoot docs/about.png "$about"
-xdotool key Return
-echo "wrote docs/main-window.png, docs/main-window-panel.png, docs/utilities.png and docs/about.png"
+if [ -n "$about" ]; then
+  shoot about "$about"
+  xdotool key Return
+fi
+
+# The area window from "他画面へ" > "面積・体積計算": a trapezoid of height 3 and
+# sides 4 and 2, with its diagram shown ("図形表示" > "ひょうじ").
+back_to_main
+xdotool key alt+n a
+area="$(find_window "ぽてこ電卓２ 面積・体積計算画面")"
+if [ -n "$area" ]; then
+  xdotool type 3; xdotool key Tab; xdotool type 4; xdotool key Tab; xdotool type 2
+  xdotool key Tab Tab Tab Tab Tab Tab Tab space   # to "台形"
+  sleep 0.3
+  xdotool key alt+s Return
+  sleep 0.5
+  shoot area "$area"
+  xdotool key alt+x
+  sleep 0.3
+fi
+
+# The viewer from "他画面へ" > "簡易ビューワへ", showing the read-me.
+back_to_main
+xdotool key alt+n v
+viewer="$(find_window "簡易ビューワ")"
+if [ -n "$viewer" ]; then
+  xdotool key Tab
+  xdotool type R
+  sleep 0.5
+  shoot viewer "$viewer"
+  xdotool key alt+x
+  sleep 0.3
+fi
+
+# The game from "他画面へ" > "ゲーム画面へ", as it opens.
+back_to_main
+xdotool key alt+n g
+game="$(find_window "ぽてこミニゲーム")"
+if [ -n "$game" ]; then
+  shoot game "$game"
+  xdotool key alt+x
+  sleep 0.3
+fi
+
+echo "wrote ${written[*]}"
