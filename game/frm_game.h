@@ -1,0 +1,80 @@
+// The mini game window "ぽてこミニゲーム": twenty seconds of pressing the key that
+// shows the target number, and the best-three table with its name entry.
+//
+//   frmGame w(this);   // the process's table, the user's settings store, the system clock
+//   w.exec();          // centred over its parent
+//
+// Each opening is made afresh: the score starts at 0 and carries over between the
+// games of one opening only; the table is read from the store at every opening and
+// after every save. The rules live in game_rounds.h and ranking.h; the handlers read
+// the widgets, call them and write what they return. The count-down is the child
+// QTimer "TimerG". Closing the window mid-game drops the game and stops its timer.
+// No key is the default and Esc does nothing, so neither Enter nor Esc ends anything.
+#pragma once
+
+#include "game/game_rounds.h"
+#include "game/random_source.h"
+#include "game/ranking.h"
+#include "game/ranking_store.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace poteden {
+
+class frmGame : public QDialog {
+    Q_OBJECT
+
+public:
+    // What the window works on; tests give their own.
+    struct Services {
+        Ranking& table;  // lives as long as the process
+        RankingStore& store;
+        RandomSource& random;
+        FineClock& clock;
+    };
+    // The process's one table, the user's settings store, a clock-seeded random source.
+    static Services processServices();
+
+    explicit frmGame(QWidget* parent = nullptr);
+    explicit frmGame(Services services, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void cmdStart_Click();
+    void cmdPush_Click(int index);
+    void TimerG_Timer();
+    void cmdSave_Click();
+    void showDeal();
+    void showRanking();
+    void setPushKeysEnabled(bool enabled);
+    void setNameEntryVisible(bool visible);
+
+    Services services_;
+    GameRounds game_;
+
+    QLabel* lblHint = nullptr;
+    QLabel* lblTime = nullptr;
+    QLabel* lblScore = nullptr;
+    std::array<QPushButton*, GameRounds::kKeyCount> cmdPush{};
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdEnd = nullptr;
+    std::array<QLabel*, Ranking::kPlaces> lblRankScore{};
+    std::array<QLabel*, Ranking::kPlaces> lblRankName{};
+    QLineEdit* txtName = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QTimer* TimerG = nullptr;
+};
+
+}  // namespace poteden

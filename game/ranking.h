@@ -1,0 +1,70 @@
+// The best-three table of the game: three scores with names, first place first,
+// kept in the settings store between runs. One Ranking lives for the whole process
+// (it is the table every opening of the game window shows), together with the
+// final score of the last finished game.
+//
+//   Ranking table;
+//   table.LoadRanking(store);               // six reads; a failed one keeps its element
+//   auto rows = table.ShowRanking();        // the three rows; "ぽてこ" for an empty name
+//   table.LastScore = 7;
+//   if (table.CheckRankIn()) ...            // offer the name box
+//   table.PlayerName = "name";
+//   auto notices = table.InsertRanking(store);   // inserts and writes the six entries
+//
+// Promises:
+//   - A score entry is read as the leading number of its text rounded to the nearest
+//     whole number (halves to even); a text out of −32768..32767 or a store that
+//     cannot be read leaves that element as it was. Names are taken as stored,
+//     however long.
+//   - The offer stands when LastScore is strictly above at least one entry.
+//   - An insertion puts LastScore below every equal entry, moves lower entries down
+//     and drops the old third one. It never lowers the table: a score that beats
+//     neither of the first two entries replaces the third only when strictly above
+//     it, and otherwise changes nothing (an offer left standing from an earlier
+//     game may be answered after a later, poorer one).
+//   - The six writes go in the order RankScore1..3, RankName1..3 and stop at the
+//     first failure, which gives the notice "最高得点の書きこみエラー" (application
+//     title); the writes made before it stay.
+#pragma once
+
+#include "engine/notice.h"
+#include "game/ranking_store.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace poteden {
+
+// The name a place shows, and then stores, while it has none.
+inline constexpr char kDefaultRankName[] = "ぽてこ";
+inline constexpr char kRankWriteError[] = "最高得点の書きこみエラー";
+
+struct RankRow {
+    std::string score;
+    std::string name;
+
+    bool operator==(const RankRow&) const = default;
+};
+
+struct Ranking {
+    static constexpr int kPlaces = 3;
+
+    std::array<std::int16_t, kPlaces> RankScore{};
+    std::array<std::string, kPlaces> RankName;
+    std::int16_t LastScore = 0;
+    std::string PlayerName;
+
+    void LoadRanking(RankingStore& store);
+
+    // Gives every nameless place "ぽてこ" in the table itself, then the rows to show.
+    std::array<RankRow, kPlaces> ShowRanking();
+
+    bool CheckRankIn() const;
+
+    std::vector<Notice> InsertRanking(RankingStore& store);
+    std::vector<Notice> SaveRanking(RankingStore& store) const;
+};
+
+}  // namespace poteden
