@@ -31,6 +31,8 @@ namespace {
 
 QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
 
+constexpr int kPanelBreath = 3;
+
 ClockReading readingOf(const QDateTime& now)
 {
     const QDate d = now.date();
@@ -252,6 +254,8 @@ void FormMain::buildPanel()
         label->setGeometry(inPanel(entry.rect));
         label->setFont(uiFont(8.25));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The design's font leaves a few pixels free inside the sunken frame.
+        shrinkFontToFit(label, label->text(), kPanelBreath);
     }
 }
 

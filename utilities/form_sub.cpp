@@ -130,11 +130,8 @@ void FormSub::cmdSubClear_Click()
 // line's font shrinks until the answer fits.
 void FormSub::showAnswer(const QString& text)
 {
-    QFont font = this->font();
-    const int room = lblSubAnswer->contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    lblSubAnswer->setFont(font);
+    lblSubAnswer->setFont(font());
+    shrinkFontToFit(lblSubAnswer, text);
     lblSubAnswer->setText(text);
 }
 

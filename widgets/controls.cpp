@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,15 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment a
     auto* box = place(new QLineEdit(qs(spec.caption), parent), spec);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
+}
+
+void shrinkFontToFit(QLabel* label, const QString& text, int margin)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2 * margin;
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 void setSingleBorder(QLabel* label) { label->setFrameStyle(QFrame::Box | QFrame::Plain); }

@@ -379,6 +379,9 @@ void FormMainTest::panelToggle()
     for (QLabel* l : comKeys) {
         QVERIFY(l->isVisible());
         QVERIFY(client->rect().contains(l->mapTo(client, l->rect().bottomRight())));
+        // Each text keeps clear of its sunken frame.
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 6 <= l->contentsRect().width(),
+                 qPrintable(l->text()));
     }
     QCOMPARE(label(u"lblComKey_0"_s)->text(), u"＝ ; Shift , Enter"_s);
     QCOMPARE(label(u"lblViewTitle_0"_s)->text(), u"キー対応表"_s);
