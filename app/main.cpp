@@ -1,4 +1,5 @@
 #include "about/frm_about.h"
+#include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     FormMain form;
     form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
     form.wireSideWindow(FormMain::SideWindow::Viewer, FormMain::modalWindow<frmView>());
+    form.wireSideWindow(FormMain::SideWindow::Game, FormMain::modalWindow<frmGame>());
     form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
     form.show();
     return app.exec();
