@@ -166,7 +166,8 @@ void frmView::buildPictureArea()
     cmdDummy = makeButton(Frame, kDummy);
     connect(cmdDummy, &QPushButton::clicked, this, &frmView::cmdDummy_Click);
 
-    // Once at creation, so the bars start with ranges that fit the empty box.
+    // Once at creation, so the bars start with ranges that fit the empty box; the
+    // stacking stays as made until a picture first changes the box's size.
     scroll_.applyRule(kPictureBoxStartWidth, kPictureBoxStartHeight, kClientWidth, kClientHeight);
     applyScroll();
 }
@@ -298,19 +299,21 @@ bool frmView::loadPicture(const std::string& path)
     // reports a frame, the client area is the best there is.
     const QSize outer = frameGeometry().size().expandedTo(size());
     if (scroll_.resize(PicView->width() * kPixelTwips, PicView->height() * kPixelTwips, outer.width() * kPixelTwips,
-                       outer.height() * kPixelTwips))
+                       outer.height() * kPixelTwips)) {
         applyScroll();
+        // Both bars lie above the picture from the first resize on.
+        HScrol->raise();
+        VScrol->raise();
+    }
     return true;
 }
 
-// Writes the core's bars and place into the widgets, then lays both bars over the picture.
+// Writes the core's bars and place into the widgets.
 void frmView::applyScroll()
 {
     setBar(HScrol, scroll_.hScrol());
     setBar(VScrol, scroll_.vScrol());
     PicView->move(twipsPoint(scroll_.left(), scroll_.top()));
-    HScrol->raise();
-    VScrol->raise();
 }
 
 void frmView::HScrol_Change(int value)
