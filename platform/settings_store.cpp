@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "platform/utf8_text.h"
 
 #include <QFile>
 #include <QSettings>
@@ -64,16 +65,16 @@ std::optional<std::string> SettingsStore::read(std::string_view key)
     // be read is decided by its bytes.
     if (settings->status() == QSettings::FormatError || !holdsSettingsText(settings->fileName()))
         return std::nullopt;
-    const QString path = section_ + u'/' + QString::fromUtf8(key.data(), qsizetype(key.size()));
+    const QString path = section_ + u'/' + qs(key);
     if (!settings->contains(path))
         return std::string();
     const QVariant value = settings->value(path);
     // An unquoted text with commas, as a hand-edited file may hold, reads as a list.
     if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',').toStdString();
+        return utf8(value.toStringList().join(u','));
     if (!value.isValid() || !value.canConvert<QString>())
         return std::nullopt;
-    return value.toString().toStdString();
+    return utf8(value.toString());
 }
 
 bool SettingsStore::write(std::string_view key, std::string_view text)
@@ -81,11 +82,11 @@ bool SettingsStore::write(std::string_view key, std::string_view text)
     const auto settings = openStore(application_);
     if (settings->status() == QSettings::AccessError)
         return false;
-    const QString path = section_ + u'/' + QString::fromUtf8(key.data(), qsizetype(key.size()));
+    const QString path = section_ + u'/' + qs(key);
     const bool had = settings->contains(path);
     const QVariant old = settings->value(path);
 
-    settings->setValue(path, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    settings->setValue(path, qs(text));
     settings->sync();
     bool written = settings->status() == QSettings::NoError;
     if (settings->status() == QSettings::FormatError) {

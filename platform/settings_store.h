@@ -13,6 +13,7 @@
 #pragma once
 
 #include "game/ranking_store.h"
+#include "platform/utf8_text.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ namespace poteden {
 
 class SettingsStore : public RankingStore {
 public:
-    explicit SettingsStore(QString application = QString::fromUtf8(kStoreApplication),
-                           QString section = QString::fromUtf8(kStoreSection));
+    explicit SettingsStore(QString application = qs(kStoreApplication),
+                           QString section = qs(kStoreSection));
 
     std::optional<std::string> read(std::string_view key) override;
     bool write(std::string_view key, std::string_view text) override;

@@ -1,4 +1,5 @@
 #include "platform/text_decoding.h"
+#include "platform/utf8_text.h"
 
 #include <QStringDecoder>
 
@@ -6,7 +7,7 @@ namespace poteden {
 
 QString decodeUtf8(std::string_view bytes)
 {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return qs(bytes);
 }
 
 // ICU, which Qt reaches code page 932 through, writes U+001A for bytes it cannot

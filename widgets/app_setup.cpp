@@ -1,4 +1,5 @@
 #include "widgets/app_setup.h"
+#include "platform/utf8_text.h"
 
 #include "widgets/look.h"
 
@@ -22,7 +23,7 @@ void setupApplication()
     // No Debian font answers to the Windows family names; IPA P Gothic has the same metrics class.
     const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPA P Gothic"),
                                QStringLiteral("Noto Sans CJK JP")};
-    QFont::insertSubstitutions(QString::fromUtf8(kUiFamily), japanese);
+    QFont::insertSubstitutions(qs(kUiFamily), japanese);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
     QApplication::setFont(uiFont(9));
 
@@ -34,7 +35,7 @@ void setupApplication()
     QApplication::setWindowIcon(appIcon());
 }
 
-QString applicationTitle() { return QString::fromUtf8("ぽてこ電卓２"); }
+QString applicationTitle() { return qs("ぽてこ電卓２"); }
 
 QIcon appIcon()
 {

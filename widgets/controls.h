@@ -6,15 +6,14 @@
 //   QPushButton* cmdClear = makeButton(this, kClear);
 //   QLabel* lblKind = makeLabel(this, {"lblKind", "", {120, 3480, 1485, 255}}, Qt::AlignHCenter);
 //
-// Captions and names are UTF-8; `qs` is the one conversion from the tables' and
-// the cores' UTF-8 texts to QString, `utf8` the one back.
+// Captions and names are UTF-8, turned into QString by `qs` (platform/utf8_text.h).
 #pragma once
 
+#include "platform/utf8_text.h"
 #include "widgets/twips.h"
 
 #include <QColor>
 #include <QString>
-#include <string>
 #include <string_view>
 
 class QLabel;
@@ -23,10 +22,6 @@ class QPushButton;
 class QWidget;
 
 namespace poteden {
-
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline QString qs(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
-inline std::string utf8(const QString& text) { return text.toStdString(); }
 
 // One control of a window's table. `caption` and `tooltip` may be null: none.
 struct ControlSpec {

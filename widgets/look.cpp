@@ -1,10 +1,11 @@
 #include "widgets/look.h"
+#include "platform/utf8_text.h"
 
 namespace poteden {
 
 QFont uiFont(double pointSize, bool bold, bool underline)
 {
-    QFont font(QString::fromUtf8(kUiFamily));
+    QFont font(qs(kUiFamily));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -1,4 +1,5 @@
 #include "widgets/message_box.h"
+#include "platform/utf8_text.h"
 
 #include "widgets/app_setup.h"
 
@@ -51,7 +52,7 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Box
 void showNotices(QWidget* parent, const std::vector<Notice>& notices)
 {
     for (const Notice& n : notices)
-        showMessage(parent, QString::fromStdString(n.text), QString::fromStdString(n.title));
+        showMessage(parent, qs(n.text), qs(n.title));
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title)

@@ -1,4 +1,5 @@
 #include "widgets/second_start.h"
+#include "platform/utf8_text.h"
 
 #include "widgets/message_box.h"
 
@@ -8,7 +9,7 @@ int refuseSecondInstance(SingleInstance& instance)
 {
     if (instance.claim() != SingleInstance::Claim::AlreadyRunning)
         return 0;
-    showMessage(nullptr, QString::fromUtf8("既に起動されています"), QString::fromUtf8("起動エラー"));
+    showMessage(nullptr, qs("既に起動されています"), qs("起動エラー"));
     return 1;
 }
 

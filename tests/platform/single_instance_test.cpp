@@ -2,8 +2,6 @@
 #include "widgets/app_setup.h"
 #include "widgets/second_start.h"
 
-// box_answerer.h uses QAbstractButton without including it.
-#include <QAbstractButton>
 #include "tests/common/box_answerer.h"
 
 #include <QDirIterator>
