@@ -49,6 +49,9 @@ void shrinkFontToFit(QLabel* label, const QString& text, int margin)
 {
     QFont font = label->font();
     const int room = label->contentsRect().width() - 2 * margin;
+    // A slightly narrower face first, as the designs' own font is narrower; then smaller sizes.
+    for (int stretch = 95; stretch >= 85 && QFontMetrics(font).horizontalAdvance(text) > room; stretch -= 5)
+        font.setStretch(stretch);
     while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     label->setFont(font);
