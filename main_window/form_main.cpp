@@ -255,7 +255,7 @@ void FormMain::buildPanel()
         label->setFont(uiFont(8.25));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // The design's font leaves a few pixels free inside the sunken frame.
-        shrinkFontToFit(label, label->text(), kPanelBreath);
+        fitFontToText(label, label->text(), kPanelBreath);
     }
 }
 

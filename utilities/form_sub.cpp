@@ -131,7 +131,7 @@ void FormSub::cmdSubClear_Click()
 void FormSub::showAnswer(const QString& text)
 {
     lblSubAnswer->setFont(font());
-    shrinkFontToFit(lblSubAnswer, text);
+    fitFontToText(lblSubAnswer, text);
     lblSubAnswer->setText(text);
 }
 

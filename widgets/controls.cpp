@@ -45,7 +45,7 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment a
     return box;
 }
 
-void shrinkFontToFit(QLabel* label, const QString& text, int margin)
+void fitFontToText(QLabel* label, const QString& text, int margin)
 {
     QFont font = label->font();
     const int room = label->contentsRect().width() - 2 * margin;

@@ -45,10 +45,10 @@ QLabel* makeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignm
 // A one-line text box at its twips rectangle, holding `caption` as its text.
 QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment = Qt::AlignLeft);
 
-// The substitute Japanese fonts are wider than the designs' font: steps the
-// label's font down by half points until `text` fits its contents with `margin`
-// pixels to spare on each side (never below 5 points).
-void shrinkFontToFit(QLabel* label, const QString& text, int margin = 0);
+// The substitute Japanese fonts are wider than the designs' font: narrows the
+// label's face (to 85 % at most), then steps it down by half points, until `text`
+// fits its contents with `margin` pixels to spare on each side (never below 5 points).
+void fitFontToText(QLabel* label, const QString& text, int margin = 0);
 
 // A label's single border, as the designs draw it.
 void setSingleBorder(QLabel* label);
