@@ -159,6 +159,7 @@ private slots:
     void startsInTheApplicationFolder();
     void listClickShowsText_data();
     void listClickShowsText();
+    void fileListKeys();
     void listClickRefusals_data();
     void listClickRefusals();
     void modeSwitchKeepsTextAndPicture();
@@ -348,6 +349,20 @@ void FrmViewTest::listClickShowsText()
     choose(*form, name);
     QCOMPARE(control<QPlainTextEdit>(*form, "txtDisp")->toPlainText(), text);
     QVERIFY(boxes.seen().isEmpty());
+}
+
+// A change of the selected file by the keys is a click too.
+void FrmViewTest::fileListKeys()
+{
+    auto form = open();
+    auto* list = control<QListWidget>(*form, "FileSelect");
+    auto* text = control<QPlainTextEdit>(*form, "txtDisp");
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(text->toPlainText(), QString::fromUtf8("日本語"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Hello\tworld"));
 }
 
 void FrmViewTest::listClickRefusals_data()
