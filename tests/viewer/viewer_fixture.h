@@ -1,0 +1,231 @@
+// What the viewer's window tests share: a folder of sample files made on the spot
+// (text in two encodings, pictures, an icon of two sizes, a FIFO, a picture bomb),
+// the viewer opened on it, and real drags.
+#pragma once
+
+#include "viewer/frm_view.h"
+
+#include "viewer/view_controls.h"
+#include "widgets/app_setup.h"
+#include "widgets/twips.h"
+#include "tests/common/box_answerer.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <memory>
+#include <sys/stat.h>
+
+namespace viewertest {
+
+using poteden::frmView;
+
+inline const QString kFailure = QString::fromUtf8("ファイルのオープンに失敗しました。");
+inline const QString kFailureTitle = QString::fromUtf8("オープンエラー");
+
+template <class W = QWidget>
+inline W* control(QWidget& form, const char* name)
+{
+    W* w = form.findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+inline QStringList rows(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+inline QByteArray png(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An icon file of two PNG images, the larger one second.
+inline QByteArray twoSizeIcon()
+{
+    const QByteArray images[] = {png(16, 16, Qt::red), png(48, 48, Qt::blue)};
+    QByteArray ico;
+    const auto put16 = [&ico](quint16 v) { ico.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)); put16(quint16(v >> 16)); };
+    put16(0);
+    put16(1);
+    put16(2);
+    quint32 offset = 6 + 2 * 16;
+    for (int i = 0; i < 2; ++i) {
+        const int side = i == 0 ? 16 : 48;
+        ico.append(char(side)).append(char(side)).append(char(0)).append(char(0));
+        put16(1);
+        put16(32);
+        put32(quint32(images[i].size()));
+        put32(offset);
+        offset += quint32(images[i].size());
+    }
+    return ico + images[0] + images[1];
+}
+
+// A bitmap header that claims 30000 × 30000 pixels of 32 bits and holds no pixels.
+inline QByteArray bitmapBomb()
+{
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) { qToLittleEndian(v, bmp.data() + at); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 30000);
+    put32(22, 30000);
+    qToLittleEndian<quint16>(1, bmp.data() + 26);
+    qToLittleEndian<quint16>(32, bmp.data() + 28);
+    return bmp;
+}
+
+// Sends a whole drag (enter, move, drop) of `data` to `target` and says whether the
+// target took it; `copyAllowed` decides what the source offers.
+inline bool drag(QWidget* target, QMimeData* data, bool copyAllowed = true)
+{
+    const Qt::DropActions offered = copyAllowed ? (Qt::CopyAction | Qt::MoveAction) : Qt::MoveAction;
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, offered, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, offered, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    if (!move.isAccepted() || move.dropAction() != Qt::CopyAction)
+        return false;
+    QDropEvent drop(QPointF(at), offered, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+inline QMimeData* files(const QStringList& paths)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+// A double click as the mouse makes it: the first click, then the second.
+inline void doubleClick(QListWidget* list, QListWidgetItem* item)
+{
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The widget Qt would hand a drag at `point` of the window: the deepest one there
+// that takes drops.
+inline QWidget* dropTargetAt(QWidget& form, QPoint point)
+{
+    QWidget* w = form.childAt(point);
+    while (w && !w->acceptDrops())
+        w = w == &form ? nullptr : w->parentWidget();
+    return w;
+}
+
+
+// The sample folder: app/ is the application folder, volume/ a second volume whose
+// inner folder is the process's current folder, missing/ a volume that cannot be read.
+class SampleFolder {
+public:
+    SampleFolder()
+    {
+        if (!dir_.isValid())
+            qFatal("no temporary folder");
+        QDir(dir_.path()).mkpath("app/sub");
+        QDir(dir_.path()).mkpath("volume/inner");
+        write("a.txt", "Hello\tworld");
+        write("B.LOG", "\x93\xFA\x96\x7B\x8C\xEA");  // 日本語 in code page 932
+        write("utf8.txt", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");
+        write("empty.txt", "");
+        write("notes.md", "not listed");
+        write("broken.jpg", "no picture here");
+        write("bomb.bmp", bitmapBomb());
+        write("icon.ico", twoSizeIcon());
+        write("sub/c.txt", "in sub");
+        if (::mkfifo(QFile::encodeName(file("pipe.txt")).constData(), 0600) != 0)
+            qFatal("no FIFO");
+        writeImage("wide.JPG", 400, 200);   // 6000 × 3000 twips
+        writeImage("large.bmp", 600, 400);  // 9000 × 6000 twips
+        writeImage("small.bmp", 60, 40);
+        QFile volumeFile(dir_.filePath("volume/v.txt"));
+        if (!volumeFile.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(volumeFile.fileName()));
+    }
+
+    QString file(const QString& name) const { return dir_.filePath("app/" + name); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    std::unique_ptr<frmView> open() const
+    {
+        frmView::Places places;
+        places.applicationFolder = path("app").toStdString();
+        places.currentFolder = path("volume/inner").toStdString();
+        places.volumes = {{"/", ""}, {path("volume").toStdString(), "VOL"}, {path("missing").toStdString(), ""}};
+        auto form = std::make_unique<frmView>(nullptr, places);
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("viewer not active");
+        return form;
+    }
+
+private:
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(file(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+    void writeImage(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!image.save(file(name)))
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Selects a file in the file list with the mouse.
+inline void choose(QWidget& form, const QString& name)
+{
+    auto* list = control<QListWidget>(form, "FileSelect");
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    list->scrollToItem(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+}
+
+inline void pictureMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_1"), Qt::LeftButton); }
+inline void textMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_0"), Qt::LeftButton); }
+
+}  // namespace viewertest
