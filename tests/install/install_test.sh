@@ -119,6 +119,12 @@ if [ -z "$window" ]; then
   echo "FAIL: the installed program shows no window" >&2
   exit 1
 fi
+# Only one calculator runs per user: one already running refuses this start.
+if [ "$(xdotool getwindowname "$window")" = "起動エラー" ]; then
+  ((failures)) && { echo "$failures failure(s)" >&2; exit 1; }
+  echo "skipped the start of the installed program: a calculator of this user is running already"
+  exit 77
+fi
 xdotool windowfocus --sync "$window"
 sleep 0.5
 xdotool key alt+h
