@@ -49,16 +49,6 @@ constexpr ControlSpec kDummy{"cmdDummy", "×", {kViewportWidth, kViewportHeight,
 
 constexpr int kPixelTwips = 15;
 
-template <class Control>
-Control* placed(Control* control, const ControlSpec& spec, int index = -1)
-{
-    control->setObjectName(index < 0 ? qs(spec.name) : indexedName(spec.name, index));
-    control->setGeometry(toPixels(spec.rect));
-    if (spec.tooltip)
-        control->setToolTip(qs(spec.tooltip));
-    return control;
-}
-
 // File names are bytes; the lists show them decoded and keep the bytes.
 QString shownName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -102,7 +92,7 @@ frmView::frmView(QWidget* owner, Places places)
 // Made bottom first, so each control lies above the ones made before it.
 void frmView::buildControls()
 {
-    txtDisp = placed(new TextDisplay(this), kTextDisp);
+    txtDisp = placeControl(new TextDisplay(this), kTextDisp);
     txtDisp->setPlainText(qs(kTextDisp.caption));
     txtDisp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDisp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -110,22 +100,22 @@ void frmView::buildControls()
     txtDisp->setTabChangesFocus(true);
     connect(txtDisp, &TextDisplay::fileDropped, this, &frmView::txtDisp_OLEDragDrop, Qt::QueuedConnection);
 
-    FileSelect = placed(new QListWidget(this), kFileSelect);
+    FileSelect = placeControl(new QListWidget(this), kFileSelect);
     FileSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     FileSelect->setUniformItemSizes(true);
     connect(FileSelect, &QListWidget::itemSelectionChanged, this, &frmView::FileSelect_Click);
 
-    DirSelect = placed(new QListWidget(this), kDirSelect);
+    DirSelect = placeControl(new QListWidget(this), kDirSelect);
     DirSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     DirSelect->setItemDelegate(new FolderRowDelegate(DirSelect));
     DirSelect->installEventFilter(this);
     connect(DirSelect, &QListWidget::itemDoubleClicked, this, &frmView::DirSelect_Open);
 
-    DriveSelect = placed(new QComboBox(this), kDriveSelect);
+    DriveSelect = placeControl(new QComboBox(this), kDriveSelect);
     connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
 
     for (int i = 1; i >= 0; --i) {
-        optType[i] = placed(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i], i);
+        optType[i] = placeControl(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i], i);
         connect(optType[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optType_Click();
@@ -146,11 +136,11 @@ void frmView::buildControls()
 
 void frmView::buildPictureArea()
 {
-    Frame = placed(new QWidget(this), kFrame);
+    Frame = placeControl(new QWidget(this), kFrame);
     Frame->setAutoFillBackground(true);
 
-    HScrol = placed(new QScrollBar(Qt::Horizontal, Frame), kHScrol);
-    VScrol = placed(new QScrollBar(Qt::Vertical, Frame), kVScrol);
+    HScrol = placeControl(new QScrollBar(Qt::Horizontal, Frame), kHScrol);
+    VScrol = placeControl(new QScrollBar(Qt::Vertical, Frame), kVScrol);
     for (QScrollBar* bar : {HScrol, VScrol}) {
         // The picture moves when a click or a let-go thumb changes the value, not while dragging.
         bar->setTracking(false);
@@ -159,7 +149,7 @@ void frmView::buildPictureArea()
     connect(HScrol, &QScrollBar::valueChanged, this, &frmView::HScrol_Change);
     connect(VScrol, &QScrollBar::valueChanged, this, &frmView::VScrol_Change);
 
-    PicView = placed(new PictureBox(Frame), kPicView);
+    PicView = placeControl(new PictureBox(Frame), kPicView);
     PicView->setFocusPolicy(Qt::StrongFocus);
     connect(PicView, &PictureBox::fileDropped, this, &frmView::PicView_OLEDragDrop, Qt::QueuedConnection);
 

@@ -9,38 +9,24 @@ namespace poteden {
 
 QString indexedName(std::string_view name, int index) { return QStringLiteral("%1_%2").arg(qs(name)).arg(index); }
 
-namespace {
-
-template <class Control>
-Control* place(Control* control, const ControlSpec& spec)
+QPushButton* makeButton(QWidget* parent, const ControlSpec& row)
 {
-    control->setObjectName(qs(spec.name));
-    control->setGeometry(toPixels(spec.rect));
-    if (spec.tooltip)
-        control->setToolTip(qs(spec.tooltip));
-    return control;
-}
-
-}  // namespace
-
-QPushButton* makeButton(QWidget* parent, const ControlSpec& spec)
-{
-    auto* button = place(new QPushButton(qs(spec.caption), parent), spec);
+    auto* button = placeControl(new QPushButton(qs(row.caption), parent), row);
     button->setAutoDefault(false);
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+QLabel* makeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment)
 {
-    auto* label = place(new QLabel(qs(spec.caption), parent), spec);
+    auto* label = placeControl(new QLabel(qs(row.caption), parent), row);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment)
 {
-    auto* box = place(new QLineEdit(qs(spec.caption), parent), spec);
+    auto* box = placeControl(new QLineEdit(qs(row.caption), parent), row);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
 }

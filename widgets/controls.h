@@ -13,13 +13,13 @@
 #include "widgets/twips.h"
 
 #include <QColor>
+#include <QWidget>
 #include <QString>
 #include <string_view>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace poteden {
 
@@ -34,16 +34,28 @@ struct ControlSpec {
 // The object name of element `index` of a control array: "cmdCalc_3".
 QString indexedName(std::string_view name, int index);
 
+// Any control at its row's twips rectangle, with its name (element `index` of a
+// control array when index >= 0) and tooltip; the caption is the caller's.
+template <class Control>
+Control* placeControl(Control* control, const ControlSpec& row, int index = -1)
+{
+    control->setObjectName(index < 0 ? qs(row.name) : indexedName(row.name, index));
+    control->setGeometry(toPixels(row.rect));
+    if (row.tooltip)
+        control->setToolTip(qs(row.tooltip));
+    return control;
+}
+
 // A push button at its twips rectangle. It is never a default button, so Enter
 // in a dialog presses nothing by itself.
-QPushButton* makeButton(QWidget* parent, const ControlSpec& spec);
+QPushButton* makeButton(QWidget* parent, const ControlSpec& row);
 
 // A plain-text label (no rich text, no access keys) at its twips rectangle,
 // vertically centred.
-QLabel* makeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment = Qt::AlignLeft);
+QLabel* makeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment = Qt::AlignLeft);
 
 // A one-line text box at its twips rectangle, holding `caption` as its text.
-QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment = Qt::AlignLeft);
+QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment = Qt::AlignLeft);
 
 // The substitute Japanese fonts are wider than the designs' font: narrows the
 // label's face (to 85 % at most), then steps it down by half points, until `text`
