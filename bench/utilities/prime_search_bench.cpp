@@ -3,6 +3,8 @@
 // number. Both run in one process; the last line gives how many times faster the first is.
 #include "utilities/number_answers.h"
 
+#include "bench/common/ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,20 +28,6 @@ void halfBoundSearch(benchmark::State& state)
         benchmark::DoNotOptimize(poteden::PrimeAnswer(kLargestNineDigitPrime, poteden::HasDivisorToBound));
 }
 BENCHMARK(halfBoundSearch)->Unit(benchmark::kMillisecond);
-
-// The console table as usual, and each benchmark's seconds per run kept for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 

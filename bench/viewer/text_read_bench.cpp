@@ -6,6 +6,8 @@
 // disk space and are removed afterwards.
 #include "viewer/text_file_reader.h"
 
+#include "bench/common/ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -47,19 +49,6 @@ void readHead(benchmark::State& state, const std::string& path)
     }
     state.counters["bytes shown"] = static_cast<double>(bytes);
 }
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> seconds;
-};
 
 }  // namespace
 
