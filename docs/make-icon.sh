@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the program's icon (a small calculator) into platform/resources/poteden.png.
+# Draws the program's icon (a small calculator) into widgets/resources/poteden.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh imagemagick
@@ -14,4 +14,4 @@ for row in 0 1 2; do
     args+=(-fill "$fill" -stroke '#0b1f4f' -draw "roundrectangle $x,$y $((x + 10)),$((y + 8)) 2,2")
   done
 done
-/usr/bin/convert "${args[@]}" platform/resources/poteden.png
+/usr/bin/convert "${args[@]}" widgets/resources/poteden.png

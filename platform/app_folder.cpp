@@ -26,4 +26,10 @@ QString findApplicationFile(const QString& name, const QString& programFolder)
     return {};
 }
 
+QString applicationFilesFolder(const QString& programFolder)
+{
+    const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), programFolder);
+    return readme.isEmpty() ? QDir::cleanPath(QDir(programFolder).absolutePath()) : QFileInfo(readme).absolutePath();
+}
+
 }  // namespace poteden

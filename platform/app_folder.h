@@ -16,6 +16,11 @@ QString applicationFolder();
 // then the installed data folder relative to it.
 QStringList applicationFolders(const QString& programFolder = applicationFolder());
 
+// The first of those folders that holds the program's own files (its read-me):
+// the build folder for a program run from its build, the data folder for an
+// installed one. The program's folder when neither does.
+QString applicationFilesFolder(const QString& programFolder = applicationFolder());
+
 // The absolute path of the first regular file called `name` in those folders,
 // or an empty text when there is none (a folder of that name does not count).
 QString findApplicationFile(const QString& name, const QString& programFolder = applicationFolder());

@@ -70,7 +70,7 @@ void setBar(QScrollBar* bar, const ScrollBar& state)
 
 frmView::Places frmView::systemPlaces()
 {
-    return {pathBytes(applicationFolder()), pathBytes(QDir::currentPath()),
+    return {pathBytes(applicationFilesFolder()), pathBytes(QDir::currentPath()),
             UserVolumes(ReadMountTable(), ReadVolumeLabels())};
 }
 

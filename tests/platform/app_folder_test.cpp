@@ -55,6 +55,9 @@ void AppFolderTest::findApplicationFile()
 
     const QString found = poteden::findApplicationFile(u"Readme.txt"_s, dir.filePath(programFolder));
     QCOMPARE(found, expected.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(expected)));
+    // The folder of the program's own files is where the read-me was found.
+    QCOMPARE(poteden::applicationFilesFolder(dir.filePath(programFolder)),
+             QDir::cleanPath(dir.filePath(expected.isEmpty() ? programFolder : QFileInfo(expected).path())));
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)
