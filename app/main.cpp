@@ -1,6 +1,7 @@
 #include "about/frm_about.h"
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
+#include "main_window/window_pair.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
@@ -12,6 +13,7 @@ using namespace poteden;
 
 int main(int argc, char* argv[])
 {
+    preferPlaceableWindows(argc, argv);
     QApplication app(argc, argv);
     setupApplication();
 
@@ -24,6 +26,9 @@ int main(int argc, char* argv[])
     form.wireSideWindow(FormMain::SideWindow::Viewer, FormMain::modalWindow<frmView>());
     form.wireSideWindow(FormMain::SideWindow::Game, FormMain::modalWindow<frmGame>());
     form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
+    frmArea::Services areaServices;
+    areaServices.otherInstanceRunning = [&instance] { return instance.otherInstanceRunning(); };
+    WindowPair pair(form, areaServices);
     form.show();
     return app.exec();
 }

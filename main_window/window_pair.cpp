@@ -1,0 +1,136 @@
+#include "main_window/window_pair.h"
+
+#include "main_window/form_main.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstring>
+
+namespace poteden {
+
+WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
+    : main_(main), areaServices_(std::move(areaServices))
+{
+    // The pair alone decides when the program ends; the last shown window closing
+    // would otherwise end it too, through quit(), which runs every close step.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    main_.installEventFilter(this);
+    // Tracking on the bare surface only: moves over a control go to the control,
+    // which does not track, and are dropped there.
+    main_.centralWidget()->setMouseTracking(true);
+    main_.centralWidget()->installEventFilter(this);
+    main_.wireSideWindow(SideWindow::Area, [this](QWidget*) { showArea(); });
+}
+
+WindowPair::~WindowPair() { delete area_.data(); }
+
+bool WindowPair::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == &main_) {
+        if (type == QEvent::WindowActivate)
+            mainActivated();
+        else if (type == QEvent::Close)
+            mainClosing();
+    } else if (watched == main_.centralWidget()) {
+        if (type == QEvent::MouseMove)
+            mainSurfaceMoved();
+    } else if (area_ && watched == area_) {
+        // On X11 a window activated as it is shown can report a passing position of
+        // (0, 0) with its activation, and its real one just after; the pull waits
+        // for what the window system has queued.
+        if (type == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { areaWorkedIn(); });
+    } else if (area_ && watched == area_->centralWidget()) {
+        if (type == QEvent::MouseMove)
+            areaWorkedIn();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+frmArea* WindowPair::load()
+{
+    if (area_)
+        return area_;
+    frmArea::Services services = areaServices_;
+    services.placement = [this] { return besideMain(); };
+    area_ = new frmArea(std::move(services));
+    area_->installEventFilter(this);
+    area_->centralWidget()->setMouseTracking(true);
+    area_->centralWidget()->installEventFilter(this);
+    connect(area_, &frmArea::closed, this, &WindowPair::areaClosed);
+    return area_;
+}
+
+void WindowPair::mainActivated()
+{
+    if (main_.isMinimized())
+        return;
+    load();
+}
+
+void WindowPair::mainSurfaceMoved()
+{
+    if (main_.isMinimized())
+        return;
+    frmArea* area = load();
+    if (area->isMinimized() || !area->isVisible())
+        return;
+    area->move(besideMain());
+}
+
+void WindowPair::areaWorkedIn()
+{
+    if (!area_)
+        return;
+    if (main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
+        return;
+    const QRect area = area_->frameGeometry();
+    main_.move(area.x() - main_.frameGeometry().width(), area.y());
+}
+
+// The main window always accepts its closing, so its close event means it goes.
+void WindowPair::mainClosing()
+{
+    if (!area_ || !area_->isVisible())
+        QCoreApplication::exit(0);
+}
+
+void WindowPair::areaClosed()
+{
+    // Loaded afresh at the next activation of the main window.
+    area_->deleteLater();
+    area_ = nullptr;
+    if (!main_.isVisible())
+        QCoreApplication::exit(0);
+}
+
+void WindowPair::showArea()
+{
+    frmArea* area = load();
+    area->setWindowState(area->windowState() & ~Qt::WindowMinimized);
+    area->show();
+    area->raise();
+    area->activateWindow();
+}
+
+QPoint WindowPair::besideMain() const
+{
+    const QRect main = main_.frameGeometry();
+    return {main.x() + main.width(), main.y()};
+}
+
+void preferPlaceableWindows(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace poteden

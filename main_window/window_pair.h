@@ -1,0 +1,71 @@
+// The main window and the area window as one pair: the area window sits against
+// the main window's right-hand edge, each pulls the other into place when the user
+// works in it, and the two together decide when the program ends.
+//
+//   FormMain form;
+//   WindowPair pair(form, areaServices);   // wires "面積・体積計算(&A)"
+//   form.show();
+//
+// What it promises:
+//   - Activating the main window (not minimised) loads the area window, hidden and
+//     placed at the main window's right edge, when it is not loaded. It moves nothing.
+//   - The mouse moving over the main window's bare surface (not over a control)
+//     loads the area window if needed and moves a shown, non-minimised area window
+//     to the main window's right edge. Activating the area window, or moving the
+//     mouse over its bare surface, moves the main window to the area window's left
+//     edge, unless either is minimised or the main window is not shown.
+//   - The menu item shows the loaded area window where it stands.
+//   - Closing the main window ends the program unless the area window is shown;
+//     closing the area window ends it unless the main window is shown. Ending runs
+//     no window's close step (QCoreApplication::exit with 0), and nothing else ends
+//     the program: the last window closing does not by itself.
+//   - A closed area window is gone; the next activation of the main window loads a
+//     fresh one.
+// Positions are those of the outer frames, so they only mean something where the
+// window system lets a program place its windows (X11, not Wayland).
+#pragma once
+
+#include "area/frm_area.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace poteden {
+
+class FormMain;
+
+class WindowPair : public QObject {
+    Q_OBJECT
+
+public:
+    // `areaServices.placement` is the pair's own; whatever it holds is replaced.
+    WindowPair(FormMain& main, frmArea::Services areaServices);
+    ~WindowPair() override;
+
+    // The loaded area window, or null when it is not loaded.
+    frmArea* area() const { return area_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmArea* load();
+    void mainActivated();
+    void mainSurfaceMoved();
+    void areaWorkedIn();
+    void mainClosing();
+    void areaClosed();
+    void showArea();
+    QPoint besideMain() const;
+
+    FormMain& main_;
+    frmArea::Services areaServices_;
+    QPointer<frmArea> area_;
+};
+
+// On a Wayland session a program cannot place its windows, and the pair would fall
+// apart. When the user has chosen no platform and an X server (XWayland) is at
+// hand, this asks Qt for its X11 platform. Call it before QApplication is made.
+void preferPlaceableWindows(int argc, char** argv);
+
+}  // namespace poteden

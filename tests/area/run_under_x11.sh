@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a test program on an X display of its own with a window manager, so that
+# window positions and activation behave as on a desktop:
+#   run_under_x11.sh PROGRAM [ARGS...]
+# Exits with the program's status; 77 (skipped) when Xvfb or openbox is missing.
+set -uo pipefail
+
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "SKIP: $tool missing (bash scripts/setup.sh installs it)" >&2
+    exit 77
+  fi
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then
+  cat "$work/xvfb.log" >&2
+  echo "FAIL: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox --sm-disable > "$work/openbox.log" 2>&1 &
+pids+=($!)
+# openbox marks the root window once it manages windows.
+if command -v xprop > /dev/null; then
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+else
+  sleep 1
+fi
+
+env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" &
+program=$!
+pids+=("$program")
+wait "$program"
