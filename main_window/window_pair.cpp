@@ -68,7 +68,12 @@ void WindowPair::mainActivated()
 {
     if (main_.isMinimized())
         return;
-    load();
+    // The first activation can come before the main window's own first showing has
+    // reached the window system; loading waits until that has gone out.
+    QTimer::singleShot(0, this, [this] {
+        if (!main_.isMinimized())
+            load();
+    });
 }
 
 void WindowPair::mainSurfaceMoved()
