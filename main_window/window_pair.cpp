@@ -115,7 +115,9 @@ void WindowPair::areaClosed()
 void WindowPair::showArea()
 {
     frmArea* area = load();
-    area->setWindowState(area->windowState() & ~Qt::WindowMinimized);
+    // A minimised window comes back; any other keeps its state.
+    if (area->isMinimized())
+        area->setWindowState(area->windowState() & ~Qt::WindowMinimized);
     area->show();
     area->raise();
     area->activateWindow();
