@@ -348,7 +348,7 @@ void FormMain::mnuExit_Click()
 }
 
 // Every way the main window goes, by the menu or by the close box, passes here.
-// Closing it ends the program.
+// Whether the program ends with it is the window pair's decision.
 void FormMain::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();

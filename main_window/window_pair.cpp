@@ -55,7 +55,11 @@ frmArea* WindowPair::load()
     if (area_)
         return area_;
     frmArea::Services services = areaServices_;
-    services.placement = [this] { return besideMain(); };
+    services.placement = [this] {
+        areaPlace_ = besideMain();
+        areaSettled_ = false;
+        return areaPlace_;
+    };
     area_ = new frmArea(std::move(services));
     area_->installEventFilter(this);
     area_->centralWidget()->setMouseTracking(true);
@@ -90,6 +94,17 @@ void WindowPair::areaWorkedIn()
 {
     if (!area_)
         return;
+    // A window placed before it was ever shown is placed without its frame, which
+    // the window system only adds when it maps it: some window managers then put
+    // the client area where the frame was meant to go. Once the frame is known the
+    // area window goes where it was placed, and nothing else needs to move.
+    if (!areaSettled_ && area_->isVisible()) {
+        areaSettled_ = true;
+        if (area_->frameGeometry().topLeft() != areaPlace_) {
+            area_->move(areaPlace_);
+            return;
+        }
+    }
     if (main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
         return;
     const QRect area = area_->frameGeometry();

@@ -61,6 +61,8 @@ private:
     FormMain& main_;
     frmArea::Services areaServices_;
     QPointer<frmArea> area_;
+    QPoint areaPlace_;          // where the loaded area window was placed
+    bool areaSettled_ = false;  // whether its first showing has put it there
 };
 
 // On a Wayland session a program cannot place its windows, and the pair would fall

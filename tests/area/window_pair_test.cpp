@@ -128,8 +128,13 @@ void WindowPairTest::startLoadsAreaHiddenAtRightEdge()
 void WindowPairTest::menuShowsAreaWhereItStands()
 {
     Pair p;
+    const QPoint mainBefore = frameAt(&p.form);
+    const QPoint placed = rightEdgeOf(&p.form);
     p.showArea();
-    QTRY_COMPARE(frameAt(p.pair.area()), rightEdgeOf(&p.form));
+    // The area window's frame goes where it was placed at load, so the main window
+    // has no reason to move.
+    QTRY_COMPARE(frameAt(p.pair.area()), placed);
+    QCOMPARE(frameAt(&p.form), mainBefore);
     // Edge to edge, level at the top.
     QCOMPARE(p.pair.area()->frameGeometry().left(), p.form.frameGeometry().right() + 1);
     QCOMPARE(p.pair.area()->frameGeometry().top(), p.form.frameGeometry().top());
