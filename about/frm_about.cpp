@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
+#include "widgets/window_kinds.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -71,8 +72,7 @@ QRect ruleRect(const RuleSpec& rule)
 
 frmAbout::frmAbout(QWidget* parent, Opener opener) : QDialog(parent), opener_(std::move(opener))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setWindowTitle(qs("ぽてこ電卓２のバージョン情報"));
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     // The background image covers every pixel, so Qt need not clear first.

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
 #include <QApplication>
@@ -59,8 +60,6 @@ Twips shapeKeyRect(int index)
     return {kKeyColumns[cell % 3], kKeyTop + kKeyRowStep * (cell / 3), kKeyWidth, kKeyHeight};
 }
 
-QString text(const char* utf8Text) { return QString::fromUtf8(utf8Text); }
-
 }  // namespace
 
 frmArea::frmArea() : frmArea(Services{}) {}
@@ -68,10 +67,9 @@ frmArea::frmArea() : frmArea(Services{}) {}
 frmArea::frmArea(Services services) : QMainWindow(nullptr), services_(std::move(services))
 {
     setObjectName(QStringLiteral("frmArea"));
-    setWindowTitle(text("ぽてこ電卓２ 面積・体積計算画面"));
+    setWindowTitle(qs("ぽてこ電卓２ 面積・体積計算画面"));
     // A fixed single border with a minimise button and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFixedWindow);
     if (services_.programFolder.isEmpty())
         services_.programFolder = applicationFolder();
 
@@ -115,7 +113,7 @@ void frmArea::buildControls(QWidget* client)
     // The design paints it in the desktop's title-bar text colour, which Qt has no
     // role for; on the desktops it was made for that colour is white.
     setColors(lblAnswer, QApplication::palette().color(QPalette::WindowText), Qt::white);
-    lblAnswer->setAccessibleName(text("答え"));
+    lblAnswer->setAccessibleName(qs("答え"));
 
     cmdClear = makeButton(client, kClear);
     cmdClear->setFont(keyFont);
@@ -157,24 +155,24 @@ void frmArea::buildControls(QWidget* client)
 
 void frmArea::buildMenu()
 {
-    QAction* mnuClose = menuBar()->addAction(text("やめる(&X)"));
+    QAction* mnuClose = menuBar()->addAction(qs("やめる(&X)"));
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
     connect(mnuClose, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* mnuSub = menuBar()->addMenu(text("図形表示(&S)"));
+    QMenu* mnuSub = menuBar()->addMenu(qs("図形表示(&S)"));
     mnuSub->setObjectName(QStringLiteral("mnuSub"));
-    mnuSubView = mnuSub->addAction(text("ひょうじ"));
+    mnuSubView = mnuSub->addAction(qs("ひょうじ"));
     mnuSubView->setObjectName(QStringLiteral("mnuSubView"));
     connect(mnuSubView, &QAction::triggered, this, &frmArea::mnuSubView_Click);
-    mnuSubNon = mnuSub->addAction(text("いらない"));
+    mnuSubNon = mnuSub->addAction(qs("いらない"));
     mnuSubNon->setObjectName(QStringLiteral("mnuSubNon"));
     connect(mnuSubNon, &QAction::triggered, this, &frmArea::mnuSubNon_Click);
 
     // The menu title itself acts: every opening, by a click or by Alt+H, runs the help.
-    QMenu* mnuHelp = menuBar()->addMenu(text("へるぷ(&H)"));
+    QMenu* mnuHelp = menuBar()->addMenu(qs("へるぷ(&H)"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QMenu::aboutToShow, this, &frmArea::mnuHelp_Click);
-    QAction* mnuHelpMe = mnuHelp->addAction(text("そうさほうほう"));
+    QAction* mnuHelpMe = mnuHelp->addAction(qs("そうさほうほう"));
     mnuHelpMe->setObjectName(QStringLiteral("mnuHelpMe"));
 }
 
@@ -183,7 +181,7 @@ void frmArea::Form_Load()
     setClientHeight(kClientHeightKeys);
     if (services_.otherInstanceRunning && services_.otherInstanceRunning()) {
         refused_ = true;
-        showMessage(nullptr, text("既に起動されています"), text("システム起動エラー"));
+        showMessage(nullptr, qs("既に起動されています"), qs("システム起動エラー"));
         // Ends the event loop without closing anything: no window's close step runs.
         QCoreApplication::exit(1);
         return;

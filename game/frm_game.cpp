@@ -5,6 +5,7 @@
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/twips.h"
+#include "widgets/window_kinds.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,8 +112,7 @@ frmGame::frmGame(QWidget* parent) : frmGame(processServices(), parent) {}
 frmGame::frmGame(Services services, QWidget* parent)
     : QDialog(parent), services_(services), game_(services.random, services.clock)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialog);
     setObjectName(QStringLiteral("frmGame"));
     setWindowTitle(qs("ぽてこミニゲーム"));
     setFixedSize(twipsSize(kClientWidth, kClientHeight));

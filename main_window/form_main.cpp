@@ -10,6 +10,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
 #include <QApplication>
@@ -65,8 +66,7 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
 {
     setObjectName(QStringLiteral("FormMain"));
     // A fixed single border: the size belongs to the design, so there is no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFixedWindow);
     if (services_.programFolder.isEmpty())
         services_.programFolder = applicationFolder();
 

@@ -4,6 +4,7 @@
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/twips.h"
+#include "widgets/window_kinds.h"
 #include "utilities/number_answers.h"
 
 #include <QKeyEvent>
@@ -46,8 +47,7 @@ constexpr ControlSpec kClear{"cmdSubClear", "Ｃ", {120, 660, 735, 315}};
 }  // namespace
 
 FormSub::FormSub(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, kFixedDialog)
 {
     setObjectName(QStringLiteral("FormSub"));
     setWindowTitle(qs("ぽてこ電卓２ 第２画面"));

@@ -12,6 +12,7 @@
 #include "viewer/viewer_icon.h"
 #include "widgets/controls.h"
 #include "widgets/message_box.h"
+#include "widgets/window_kinds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,8 +78,7 @@ frmView::Places frmView::systemPlaces()
 frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
 
 frmView::frmView(QWidget* owner, Places places)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kFixedDialog),
       places_(std::move(places))
 {
     setObjectName(QStringLiteral("frmView"));
