@@ -21,6 +21,10 @@ if [ ! -x "$build/poteden" ]; then
   echo "no $build/poteden: build it first (bash scripts/build.sh)" >&2
   exit 1
 fi
+if bash scripts/calculator_running.sh; then
+  echo "A calculator is running for this user; close it first: it would refuse the start photographed here." >&2
+  exit 1
+fi
 
 # A length of the design, in logical pixels, on the scaled screen.
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }

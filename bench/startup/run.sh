@@ -10,11 +10,11 @@ rounds="${2:-15}"
 bash scripts/setup.sh xvfb xauth
 cmake --build "$build" --target poteden bare_window startup_bench >/dev/null
 
-# A runtime folder of its own, so a calculator the user has open does not refuse the runs.
-runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
-chmod 700 "$runtime"
+if bash scripts/calculator_running.sh; then
+  echo "A calculator is running for this user; close it first: it would refuse every start measured here." >&2
+  exit 1
+fi
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+  env -u QT_QPA_PLATFORM \
   "$build/bench/startup/startup_bench" "$rounds" "$build/poteden" "$build/bench/startup/bare_window"
