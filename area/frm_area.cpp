@@ -89,13 +89,13 @@ void frmArea::buildControls(QWidget* client)
     const QFont keyFont = uiFont(9.75, true);
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const InputSpec& spec = kInputs[slot];
-        QLabel* caption = makeLabel(client, {spec.labelName, SlotCaption(slot), spec.labelRect}, Qt::AlignHCenter);
+        const InputSpec& input = kInputs[slot];
+        QLabel* caption = makeLabel(client, {input.labelName, SlotCaption(slot), input.labelRect}, Qt::AlignHCenter);
         setSingleBorder(caption);
         caption->setFont(captionFont);
 
         const std::string name = utf8(indexedName("txtInput", slot));
-        QLineEdit* box = makeTextBox(client, {name.c_str(), "", spec.boxRect}, Qt::AlignRight);
+        QLineEdit* box = makeTextBox(client, {name.c_str(), "", input.boxRect}, Qt::AlignRight);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->setAccessibleName(qs(SlotCaption(slot)));
         box->installEventFilter(this);
