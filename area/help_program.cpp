@@ -1,6 +1,7 @@
 #include "area/help_program.h"
 
 #include "platform/app_folder.h"
+#include "platform/utf8_text.h"
 
 #include <QProcess>
 
@@ -17,9 +18,9 @@ QString startHelpProgram(const QString& programFolder, const ProgramStarter& sta
 {
     const QString program = findApplicationFile(QStringLiteral("Help.exe"), programFolder);
     if (program.isEmpty())
-        return QString::fromUtf8("ヘルプファイルが見つかりません。");
+        return qs("ヘルプファイルが見つかりません。");
     if (!start(program, {QStringLiteral("[A]")}))
-        return QString::fromUtf8("ヘルプファイルを起動できませんでした。");
+        return qs("ヘルプファイルを起動できませんでした。");
     return {};
 }
 

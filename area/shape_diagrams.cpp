@@ -1,5 +1,6 @@
 #include "area/shape_diagrams.h"
 
+#include "widgets/controls.h"
 #include "widgets/look.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ public:
         p_.drawLine(a, b);
         p_.setPen(colour);
         const QRectF box(label.x() - 30, label.y() - 9, 60, 18);
-        p_.drawText(box, Qt::AlignCenter, QString::fromUtf8(name));
+        p_.drawText(box, Qt::AlignCenter, qs(name));
     }
 
     void ellipse(QPointF centre, double rx, double ry)
@@ -312,7 +313,7 @@ void drawDiagram(QPainter& painter, int index)
 
 DiagramView::DiagramView(int index, QWidget* parent) : QFrame(parent), index_(index)
 {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setSingleBorder(this);
     setFocusPolicy(Qt::NoFocus);
 }
 

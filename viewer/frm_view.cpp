@@ -82,7 +82,7 @@ frmView::frmView(QWidget* owner, Places places)
       places_(std::move(places))
 {
     setObjectName(QStringLiteral("frmView"));
-    setWindowTitle(QString::fromUtf8("簡易ビューワ"));
+    setWindowTitle(qs("簡易ビューワ"));
     setWindowIcon(viewerIcon());
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     buildControls();

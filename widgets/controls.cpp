@@ -43,7 +43,7 @@ void fitFontToText(QLabel* label, const QString& text, int margin)
     label->setFont(font);
 }
 
-void setSingleBorder(QLabel* label) { label->setFrameStyle(QFrame::Box | QFrame::Plain); }
+void setSingleBorder(QFrame* frame) { frame->setFrameStyle(QFrame::Box | QFrame::Plain); }
 
 void setColors(QWidget* widget, const QColor& foreground, const QColor& background)
 {

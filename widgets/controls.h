@@ -17,6 +17,7 @@
 #include <QString>
 #include <string_view>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,8 +63,8 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment al
 // fits its contents with `margin` pixels to spare on each side (never below 5 points).
 void fitFontToText(QLabel* label, const QString& text, int margin = 0);
 
-// A label's single border, as the designs draw it.
-void setSingleBorder(QLabel* label);
+// The single border of a label or picture, as the designs draw it.
+void setSingleBorder(QFrame* frame);
 
 // Fixed text and background colours; the background is painted.
 void setColors(QWidget* widget, const QColor& foreground, const QColor& background);
