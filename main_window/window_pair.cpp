@@ -17,6 +17,8 @@ WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
     // would otherwise end it too, through quit(), which runs every close step.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     main_.installEventFilter(this);
+    placeCheck_.setInterval(50);
+    connect(&placeCheck_, &QTimer::timeout, this, &WindowPair::checkPlaces);
     // Tracking on the bare surface only: moves over a control go to the control,
     // which does not track, and are dropped there.
     main_.centralWidget()->setMouseTracking(true);
@@ -34,6 +36,8 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
             mainActivated();
         else if (type == QEvent::Close)
             mainClosing();
+        else if (type == QEvent::Move)
+            confirmPlace(&main_, mainPlacing_);
     } else if (watched == main_.centralWidget()) {
         if (type == QEvent::MouseMove)
             mainSurfaceMoved();
@@ -43,6 +47,8 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
         // for what the window system has queued.
         if (type == QEvent::WindowActivate)
             QTimer::singleShot(0, this, [this] { areaWorkedIn(); });
+        else if (type == QEvent::Move)
+            confirmPlace(area_, areaPlacing_);
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
             areaWorkedIn();
@@ -56,9 +62,9 @@ frmArea* WindowPair::load()
         return area_;
     frmArea::Services services = areaServices_;
     services.placement = [this] {
-        areaPlace_ = besideMain();
-        areaSettled_ = false;
-        return areaPlace_;
+        // frmArea moves itself there while it loads.
+        areaPlacing_ = {besideMain(), true};
+        return areaPlacing_.frame;
     };
     area_ = new frmArea(std::move(services));
     area_->installEventFilter(this);
@@ -87,28 +93,72 @@ void WindowPair::mainSurfaceMoved()
     frmArea* area = load();
     if (area->isMinimized() || !area->isVisible())
         return;
-    area->move(besideMain());
+    place(area, areaPlacing_, besideMain());
 }
 
 void WindowPair::areaWorkedIn()
 {
     if (!area_)
         return;
-    // A window placed before it was ever shown is placed without its frame, which
-    // the window system only adds when it maps it: some window managers then put
-    // the client area where the frame was meant to go. Once the frame is known the
-    // area window goes where it was placed, and nothing else needs to move.
-    if (!areaSettled_ && area_->isVisible()) {
-        areaSettled_ = true;
-        if (area_->frameGeometry().topLeft() != areaPlace_) {
-            area_->move(areaPlace_);
-            return;
-        }
-    }
+    // Until its placing is confirmed the area window's frame may not stand where
+    // it was put, and the main window must not follow it there.
+    if (confirmPlace(area_, areaPlacing_))
+        return;
     if (main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
         return;
     const QRect area = area_->frameGeometry();
-    main_.move(area.x() - main_.frameGeometry().width(), area.y());
+    place(&main_, mainPlacing_, {area.x() - main_.frameGeometry().width(), area.y()});
+}
+
+void WindowPair::place(QWidget* window, Placing& placing, QPoint frame)
+{
+    placing = {frame, true};
+    window->move(frame);
+    watchPlace(placing);
+}
+
+// Qt may hear of a window's frame without a move event to tell; for a second
+// after a placing, its outcome is looked at again every 50 ms.
+void WindowPair::watchPlace(Placing& placing)
+{
+    placing.checksLeft = 20;
+    placeCheck_.start();
+}
+
+void WindowPair::checkPlaces()
+{
+    bool watching = false;
+    for (auto [window, placing] : {std::pair<QWidget*, Placing*>{&main_, &mainPlacing_}, {area_, &areaPlacing_}}) {
+        if (!window || !placing->active || placing->checksLeft <= 0)
+            continue;
+        --placing->checksLeft;
+        confirmPlace(window, *placing);
+        watching = true;
+    }
+    if (!watching)
+        placeCheck_.stop();
+}
+
+// Qt learns a window's frame from the window manager only some time after the
+// window is mapped. A move made while it still counted no frame puts the client
+// area where the frame was meant to go, one title bar too high; once the frame is
+// known, such a window is moved again.
+bool WindowPair::confirmPlace(QWidget* window, Placing& placing)
+{
+    if (!placing.active || !window->isVisible())
+        return false;
+    const QRect frame = window->frameGeometry();
+    if (frame == window->geometry())
+        return false;  // no frame known yet
+    if (frame.topLeft() == placing.frame) {
+        placing.active = false;
+        return false;
+    }
+    // A passing position while the window manager maps the window, or the user's.
+    if (window->geometry().topLeft() != placing.frame)
+        return false;
+    window->move(placing.frame);
+    return true;
 }
 
 // The main window always accepts its closing, so its close event means it goes.
@@ -136,6 +186,7 @@ void WindowPair::showArea()
     area->show();
     area->raise();
     area->activateWindow();
+    watchPlace(areaPlacing_);
 }
 
 QPoint WindowPair::besideMain() const

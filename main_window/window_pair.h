@@ -29,6 +29,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 namespace poteden {
 
@@ -49,6 +50,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the pair last put a window's frame, until the window system's answer
+    // has been checked.
+    struct Placing {
+        QPoint frame;
+        bool active = false;
+        int checksLeft = 0;
+    };
+
     frmArea* load();
     void mainActivated();
     void mainSurfaceMoved();
@@ -57,12 +66,17 @@ private:
     void areaClosed();
     void showArea();
     QPoint besideMain() const;
+    void place(QWidget* window, Placing& placing, QPoint frame);
+    bool confirmPlace(QWidget* window, Placing& placing);
+    void watchPlace(Placing& placing);
+    void checkPlaces();
 
     FormMain& main_;
     frmArea::Services areaServices_;
     QPointer<frmArea> area_;
-    QPoint areaPlace_;          // where the loaded area window was placed
-    bool areaSettled_ = false;  // whether its first showing has put it there
+    Placing mainPlacing_;
+    Placing areaPlacing_;
+    QTimer placeCheck_;
 };
 
 // On a Wayland session a program cannot place its windows, and the pair would fall
