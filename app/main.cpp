@@ -1,4 +1,5 @@
 #include "about/frm_about.h"
+#include "app/command_line.h"
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
@@ -13,6 +14,8 @@ using namespace poteden;
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = answerCommandLine(argc, argv))
+        return *status;
     preferPlaceableWindows(argc, argv);
     QApplication app(argc, argv);
     setupApplication();

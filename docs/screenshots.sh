@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Makes pictures of every window from the built program under Xvfb and openbox:
-# docs/main-window.png (key-table panel hidden, after 12 × 3 = typed on the keypad),
-# docs/main-window-panel.png (panel shown), docs/utilities.png, docs/about.png, and,
-# once their windows are in the program, docs/area.png, docs/viewer.png and docs/game.png.
+# main-window.png (key-table panel hidden, after 12 × 3 = typed on the keypad),
+# main-window-panel.png (panel shown), utilities.png, about.png, area.png,
+# viewer.png and game.png, into BUILD_DIR/screenshots/. With --docs they replace
+# the pictures in docs/ that the README shows instead.
 # With --scale the program runs with QT_SCALE_FACTOR at that factor, to check that
 # nothing is blurred or clipped on a high-resolution screen; the pictures are then
 # named main-window@2x.png and so on.
 # Installs xvfb, xauth, openbox, xdotool and imagemagick when they are missing.
-#   bash docs/screenshots.sh [--scale FACTOR] [BUILD_DIR]
+#   bash docs/screenshots.sh [--docs] [--scale FACTOR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=1
-if [ "${1:-}" = "--scale" ]; then
-  scale="${2:?--scale needs a factor, for instance 2}"
-  shift 2
-fi
+to_docs=
+while (($#)); do
+  case "$1" in
+    --scale) scale="${2:?--scale needs a factor, for instance 2}"; shift 2 ;;
+    --docs) to_docs=1; shift ;;
+    -*) echo "unknown option $1; usage: bash docs/screenshots.sh [--docs] [--scale FACTOR] [BUILD_DIR]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 build="${1:-build}"
 [ -n "${POTEDEN_SCREENSHOT_DISPLAY:-}" ] || bash scripts/setup.sh xvfb xauth openbox xdotool imagemagick
 if [ ! -x "$build/poteden" ]; then
@@ -31,8 +37,12 @@ px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 if [ -z "${POTEDEN_SCREENSHOT_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 $(px 1280)x$(px 1024)x24" env POTEDEN_SCREENSHOT_DISPLAY=1 \
-    bash "$0" --scale "$scale" "$build"
+    bash "$0" ${to_docs:+--docs} --scale "$scale" "$build"
 fi
+
+pictures=docs
+[ -n "$to_docs" ] || pictures="$build/screenshots"
+mkdir -p "$pictures"
 
 suffix=
 [ "$scale" = 1 ] || suffix="@${scale}x"
@@ -61,7 +71,7 @@ sleep 0.5
 
 written=()
 shoot() {
-  local file="docs/$1$suffix.png"
+  local file="$pictures/$1$suffix.png"
   /usr/bin/import -window "${2:-$window}" "png:-" | /usr/bin/convert - -strip "$file"
   written+=("$file")
 }

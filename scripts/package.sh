@@ -2,11 +2,17 @@
 # Builds the Debian packages into build-package/: poteden (the program, its menu
 # entry and icons) and poteden-dev (the engine library for other programs).
 # Install the program with: sudo apt-get install ./build-package/poteden_*.deb
+# Ends with lintian, and fails when it finds any error or warning in either package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh lintian
 build=build-package
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+# Debian's hardening flags (read-only relocations, fortified functions, stack
+# protector), as a package built by Debian's own tools would have them; given on
+# every run, as CMake would read them from the environment only the first time.
+eval "$(dpkg-buildflags --export=sh)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)
@@ -14,3 +20,5 @@ for deb in "$build"/*.deb; do
   echo "$deb"
   dpkg-deb -f "$deb" Package Version Depends | sed 's/^/  /'
 done
+lintian --fail-on error,warning "$build"/*.deb
+echo "lintian: no error and no warning"

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   libbenchmark-dev libx11-dev
   openbox x11-utils
-  xvfb xauth xdotool file desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool file desktop-file-utils appstream dpkg-dev man-db
   "$@"
 )
 

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix with cmake --install and checks what
-# a user and another program meet there: every installed file, the menu entry and
-# the software-centre description (validated when their tools are installed),
-# find_package(poteden) from an outside program, and the installed program itself,
-# started under Xvfb, opening its read-me from the help menu.
-#   install_test.sh BUILD_DIR CONSUMER_SOURCE VERSION BINDIR DATADIR LIBDIR INCLUDEDIR
+# a user and another program meet there: every installed file, the licence, the
+# changelog and the manual page, the menu entry and the software-centre
+# description (validated when their tools are installed), find_package(poteden)
+# from an outside program, the installed program itself, started under Xvfb,
+# opening its read-me from the help menu, and the removal of it all again.
+#   install_test.sh BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR LIBDIR INCLUDEDIR MANDIR
 set -euo pipefail
-build="$1" consumer="$2" version="$3" bindir="$4" datadir="$5" libdir="$6" includedir="$7"
+build="$1" source="$2" version="$3" bindir="$4" datadir="$5" libdir="$6" includedir="$7" mandir="$8"
+consumer="$source/tests/install/consumer"
 
 work="$(mktemp -d)"
 pids=()
+# cmake --install writes the build folder's install_manifest.txt, which the
+# uninstall target reads: the user's own install must still be removable after
+# this test.
+manifest="$build/install_manifest.txt"
+[ ! -f "$manifest" ] || cp -p "$manifest" "$work/users-manifest"
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -f "$work/users-manifest" ]; then
+    cp -p "$work/users-manifest" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,6 +42,11 @@ icons="$prefix/$datadir/icons/hicolor"
 expected=(
   "$bindir/poteden"
   "$datadir/poteden/Readme.txt"
+  "$mandir/man1/poteden.1.gz"
+  "$datadir/doc/poteden/copyright"
+  "$datadir/doc/poteden/changelog.gz"
+  "$datadir/doc/poteden-dev/copyright"
+  "$datadir/doc/poteden-dev/changelog.gz"
   "$datadir/applications/$app_id.desktop"
   "$datadir/metainfo/$app_id.metainfo.xml"
   "$datadir/icons/hicolor/scalable/apps/$app_id.svg"
@@ -49,6 +66,35 @@ for size in 16 22 24 32 48 64 128 256; do
   file "$png" 2>/dev/null | grep -q "PNG image data, $size x $size," || fail "no $size x $size icon at $png"
 done
 
+# The licence, whole, in the machine-readable copyright file of each package.
+license_text() { sed -n '/^Permission /,$p' "$source/LICENSE"; }
+for package in poteden poteden-dev; do
+  copyright="$prefix/$datadir/doc/$package/copyright"
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    || fail "$package: the copyright file is not in the machine-readable format"
+  grep -qx 'Copyright: the poteden authors' "$copyright" || fail "$package: no copyright line"
+  grep -qx 'License: MIT' "$copyright" || fail "$package: no MIT licence named"
+  sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2 | sed 's/^ \.$//; s/^ //' > "$work/license"
+  license_text | diff -u - "$work/license" > "$work/license.diff" \
+    || { cat "$work/license.diff" >&2; fail "$package: the licence text differs from LICENSE"; }
+  gzip -dc "$prefix/$datadir/doc/$package/changelog.gz" | head -n 1 | grep -q "^poteden ($version) " \
+    || fail "$package: the changelog's newest entry is not version $version"
+done
+
+# The manual page reads cleanly and says what the program takes and keeps.
+if command -v man > /dev/null; then
+  page="$prefix/$mandir/man1/poteden.1.gz"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" > "$work/man.txt" 2> "$work/man.err" \
+    || fail "man -l cannot show the manual page"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "the manual page gives warnings"; }
+  for text in 'poteden - desktop scientific calculator' '--help' '--version' \
+              'POTEDEN/POTEDEN.ini' 'poteden/history.txt' 'poteden.lock'; do
+    grep -qF -- "$text" "$work/man.txt" || fail "the manual page does not say '$text'"
+  done
+else
+  fail "man missing (bash scripts/setup.sh installs man-db)"
+fi
+
 # The menu entry starts the installed program by its path, without field codes,
 # and claims no file types: the program takes nothing on its command line.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
@@ -65,12 +111,14 @@ else
   echo "note: desktop-file-validate not installed, entry not validated"
 fi
 
-# The description's release is the project's version; the software centre shows a screenshot.
+# The description's release is the project's version and its licence MIT; it names
+# no web address, as the project has none of its own to name.
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"" "$metainfo" \
   || fail "no release $version in the description"
-grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot in the description"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "no MIT licence in the description"
+! grep -n '://' "$metainfo" || fail "the description names a web address"
 if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
 else
   echo "note: appstreamcli not installed, description not validated"
 fi
@@ -120,21 +168,43 @@ if [ -z "$window" ]; then
   exit 1
 fi
 # Only one calculator runs per user: one already running refuses this start.
+skipped=
 if [ "$(xdotool getwindowname "$window")" = "起動エラー" ]; then
-  ((failures)) && { echo "$failures failure(s)" >&2; exit 1; }
-  echo "skipped the start of the installed program: a calculator of this user is running already"
-  exit 77
+  skipped=1
+else
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  xdotool key alt+h
+  for _ in $(seq 100); do [ -f "$work/opened" ] && break; sleep 0.1; done
+  opened="$(cat "$work/opened" 2>/dev/null || true)"
+  [ "$opened" = "file://$prefix/$datadir/poteden/Readme.txt" ] \
+    || fail "the help menu opened '$opened', not the installed read-me"
 fi
-xdotool windowfocus --sync "$window"
-sleep 0.5
-xdotool key alt+h
-for _ in $(seq 100); do [ -f "$work/opened" ] && break; sleep 0.1; done
-opened="$(cat "$work/opened" 2>/dev/null || true)"
-[ "$opened" = "file://$prefix/$datadir/poteden/Readme.txt" ] \
-  || fail "the help menu opened '$opened', not the installed read-me"
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+
+# Removing it takes every installed file and poteden's own folders, and leaves
+# what others put beside them: a menu entry of another program, a file the user
+# added to poteden's data folder.
+mkdir -p "$prefix/$datadir/applications" "$prefix/$datadir/poteden"
+touch "$prefix/$datadir/applications/other.desktop" "$prefix/$datadir/poteden/notes.txt"
+cmake -D MANIFEST="$manifest" -P "$source/packaging/uninstall.cmake" > "$work/uninstall.log" 2>&1 \
+  || { cat "$work/uninstall.log" >&2; fail "the uninstall script failed"; }
+left="$(cd "$prefix" && find . \( -type f -o -type l \) ! -name other.desktop ! -name notes.txt)"
+[ -z "$left" ] || fail "left after removal: $left"
+for kept in "$datadir/applications/other.desktop" "$datadir/poteden/notes.txt"; do
+  [ -f "$prefix/$kept" ] || fail "removal took $kept, which it did not install"
+done
+for folder in "$includedir/poteden" "$libdir/cmake/poteden" "$datadir/doc/poteden" "$datadir/doc/poteden-dev"; do
+  [ ! -e "$prefix/$folder" ] || fail "removal left the folder $folder"
+done
 
 if ((failures)); then
   echo "$failures failure(s)" >&2
   exit 1
 fi
-echo "installation in $prefix complete"
+if [ -n "$skipped" ]; then
+  echo "skipped the start of the installed program: a calculator of this user is running already"
+  exit 77
+fi
+echo "installation in $prefix complete and removed again"

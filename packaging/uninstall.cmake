@@ -1,0 +1,62 @@
+# Removes what the last cmake --install from a build folder put in place: the
+# files its install_manifest.txt lists, then the folders of poteden's own that
+# this leaves empty (share/poteden, include/poteden, lib/cmake/poteden, ...).
+# Folders shared with other programs stay, even when empty.
+#   cmake -D MANIFEST=build/install_manifest.txt -P packaging/uninstall.cmake
+if(NOT DEFINED MANIFEST)
+  message(FATAL_ERROR "Give the manifest: cmake -D MANIFEST=<build>/install_manifest.txt -P ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "No ${MANIFEST}: nothing was installed from this build folder, or it was removed already.")
+endif()
+
+file(STRINGS "${MANIFEST}" installed)
+set(removed 0)
+set(folders "")
+foreach(file IN LISTS installed)
+  if(NOT IS_ABSOLUTE "${file}")
+    message(WARNING "Skipped '${file}': not an absolute path")
+    continue()
+  endif()
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    if(IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
+      message(WARNING "Skipped ${file}: a folder now stands there")
+      continue()
+    endif()
+    file(REMOVE "${file}")
+    math(EXPR removed "${removed} + 1")
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endif()
+endforeach()
+
+# A folder is poteden's own when it or its parent is named after poteden.
+function(is_own_folder folder result)
+  get_filename_component(name "${folder}" NAME)
+  get_filename_component(parent "${folder}" DIRECTORY)
+  get_filename_component(parent_name "${parent}" NAME)
+  if(name MATCHES "^poteden" OR parent_name MATCHES "^poteden")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+  while(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    is_own_folder("${folder}" own)
+    if(NOT own)
+      break()
+    endif()
+    # rmdir removes a folder only when it is empty.
+    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+      break()
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+
+list(LENGTH installed listed)
+message(STATUS "Removed ${removed} of the ${listed} files in ${MANIFEST}")
