@@ -7,10 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh lintian
 build=build-package
-# Debian's hardening flags (read-only relocations, fortified functions, stack
-# protector), as a package built by Debian's own tools would have them; given on
-# every run, as CMake would read them from the environment only the first time.
-eval "$(dpkg-buildflags --export=sh)"
+# Debian's hardening flags (read-only relocations bound at start, fortified
+# functions, stack protector), as Debian's own tools would build a package; given
+# on every run, as CMake would read them from the environment only the first time.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build"

@@ -72,7 +72,7 @@ for package in poteden poteden-dev; do
   copyright="$prefix/$datadir/doc/$package/copyright"
   head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
     || fail "$package: the copyright file is not in the machine-readable format"
-  grep -qx 'Copyright: the poteden authors' "$copyright" || fail "$package: no copyright line"
+  grep -qx 'Copyright: [0-9, -]* the poteden authors' "$copyright" || fail "$package: no copyright line"
   grep -qx 'License: MIT' "$copyright" || fail "$package: no MIT licence named"
   sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2 | sed 's/^ \.$//; s/^ //' > "$work/license"
   license_text | diff -u - "$work/license" > "$work/license.diff" \
@@ -80,6 +80,13 @@ for package in poteden poteden-dev; do
   gzip -dc "$prefix/$datadir/doc/$package/changelog.gz" | head -n 1 | grep -q "^poteden ($version) " \
     || fail "$package: the changelog's newest entry is not version $version"
 done
+
+# What describes the program names no address of a domain it does not own.
+for described in "$metainfo" "$desktop" "$prefix/$datadir/doc/poteden/copyright"; do
+  ! grep -n 'example\.com' "$described" || fail "$described names example.com"
+done
+gzip -dc "$prefix/$datadir/doc/poteden/changelog.gz" | { ! grep -n 'example\.com'; } \
+  || fail "the changelog names example.com"
 
 # The manual page reads cleanly and says what the program takes and keeps.
 if command -v man > /dev/null; then
