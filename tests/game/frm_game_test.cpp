@@ -416,7 +416,7 @@ private slots:
     void saveFailureIsReported()
     {
         Desk desk;
-        desk.store.failAtWrite = 2;
+        desk.store.failSaves = true;
         frmGame w(desk.services());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -427,8 +427,8 @@ private slots:
         Boxes boxes;
         QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
         QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー|") + applicationTitle()});
-        // The store holds the first write only: the rows show it.
-        QCOMPARE(rankRows(w), (QStringList{"1 " + kPoteko, "0 " + kPoteko, "0 " + kPoteko}));
+        // Nothing was saved: the rows show the table as before.
+        QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
         QVERIFY(!offerShown(w));
     }
 
