@@ -275,7 +275,9 @@ private slots:
     {
         QFETCH(QString, text);
         SettingsStore store;
-        QVERIFY(store.save([&](const StoredEntries&) { return std::vector<StoreEntry>{{"RankName1", text.toStdString()}}; }));
+        QVERIFY(store.save([&](const StoredEntries&) {
+            return std::vector<StoreEntry>{{"RankName1", text.toStdString()}};
+        }));
         QCOMPARE(entry("RankName1"), std::optional(text.toStdString()));
         QCOMPARE(runClient({u"qt-read"_s}).value(3), u"RankName1="_s + QString::fromLatin1(percent(text)));
 
