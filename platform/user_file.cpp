@@ -86,10 +86,10 @@ std::optional<QByteArray> readRegularFile(int fd)
     return bytes;
 }
 
-std::optional<QByteArray> readFile(const QByteArray& name, bool followLinks)
+std::optional<QByteArray> readFile(const QByteArray& name)
 {
     Descriptor fd;
-    switch (openForReading(name, followLinks, fd)) {
+    switch (openForReading(name, true, fd)) {
     case Found::Nothing:
         return QByteArray();
     case Found::Unusable:
@@ -98,6 +98,22 @@ std::optional<QByteArray> readFile(const QByteArray& name, bool followLinks)
         break;
     }
     return readRegularFile(fd.get());
+}
+
+// True when nothing is at `name` yet or a regular file that read() would take.
+bool mayHoldUserFile(const QByteArray& name)
+{
+    Descriptor fd;
+    switch (openForReading(name, false, fd)) {
+    case Found::Nothing:
+        return true;
+    case Found::Unusable:
+        return false;
+    case Found::File:
+        break;
+    }
+    struct stat st {};
+    return ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= UserFile::kMaxBytes;
 }
 
 // Where a change is written: the file itself, or what its link leads to, so that a
@@ -210,7 +226,7 @@ bool replaceFile(const QByteArray& target, const QByteArray& bytes, mode_t mode)
 
 UserFile::UserFile(QString path) : path_(std::move(path)) {}
 
-std::optional<QByteArray> UserFile::read() const { return readFile(QFile::encodeName(path_), true); }
+std::optional<QByteArray> UserFile::read() const { return readFile(QFile::encodeName(path_)); }
 
 bool UserFile::update(const std::function<std::optional<QByteArray>(const QByteArray& current)>& change)
 {
@@ -219,7 +235,7 @@ bool UserFile::update(const std::function<std::optional<QByteArray>(const QByteA
         return false;
     // Judged before anything is made beside it: a link to a device gets no lock file
     // in /dev.
-    if (!readFile(*target, false) || !makeFolders(folderOf(*target)))
+    if (!mayHoldUserFile(*target) || !makeFolders(folderOf(*target)))
         return false;
     const Descriptor lock = takeLock(lockFileFor(*target));
     if (!lock)
