@@ -36,6 +36,15 @@ const QByteArray kStored = "[PD_STORE]\nRankName1=a\nRankName2=b\nRankName3=c\n"
 const QByteArray kStoredWith85 = "[PD_STORE]\nRankName1=a\nRankName2=P\nRankName3=b\n"
                                  "RankScore1=90\nRankScore2=85\nRankScore3=80\n";
 
+// `table` with the names a, b and c thirty letters long.
+QByteArray longNamed(QByteArray table)
+{
+    for (const char name : {'a', 'b', 'c'})
+        table.replace(QByteArray("=") + name + '\n', '=' + QByteArray(30, name) + '\n');
+    return table;
+}
+const QString kLongPlayer(40, u'P');
+
 void removeAll(const QString& path)
 {
     const QFileInfo info(path);
@@ -301,35 +310,39 @@ private slots:
         QCOMPARE(loadedTable(), u"50 A|40 B|30 x"_s);
     }
 
-    // A save that stops part-way, here at a file-size limit somewhere among the new
-    // entries, leaves the old file whole and no trace of the new one.
+    // A save that stops part-way, here at a file-size limit somewhere in the new
+    // table, leaves the old file whole and no trace of the new one. The new name is
+    // longer than the one it moves down, so the new file outgrows the old.
     void interruptedSaveKeepsTheOldTable_data()
     {
         QTest::addColumn<int>("bytesWritten");
+        const QByteArray next = longNamed(kStoredWith85).replace("=P\n", "=" + kLongPlayer.toUtf8() + "\n");
         QTest::newRow("nothing written") << 0;
-        QTest::newRow("the header") << 11;
-        QTest::newRow("between the names and the scores") << 47;
-        QTest::newRow("in the middle of a score") << 55;
-        QTest::newRow("all but the last byte") << int(kStoredWith85.size()) - 1;
+        QTest::newRow("the header") << int(next.indexOf("RankName1"));
+        QTest::newRow("between the names and the scores") << int(next.indexOf("RankScore1"));
+        QTest::newRow("as much as the old file held") << int(longNamed(kStored).size());
+        QTest::newRow("all but the last byte") << int(next.size()) - 1;
     }
     void interruptedSaveKeepsTheOldTable()
     {
         QFETCH(int, bytesWritten);
-        putFile(storeFile(), kStored);
+        const QByteArray old = longNamed(kStored);
+        putFile(storeFile(), old);
         QProcess saver;
         saver.setChildProcessModifier([bytesWritten] {
             const rlimit limit{rlim_t(bytesWritten), rlim_t(bytesWritten)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, SIG_IGN);
         });
-        QVERIFY(startSaver(saver, 85, u"P"_s));
+        QVERIFY(startSaver(saver, 85, kLongPlayer));
         QCOMPARE(finishSaver(saver), QByteArray("refused"));
-        QCOMPARE(fileBytes(storeFile()), kStored);
+        QCOMPARE(fileBytes(storeFile()), old);
         QCOMPARE(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{u".POTEDEN.ini.lock"_s, u"POTEDEN.ini"_s}));
 
-        QVERIFY(saveScore(85, u"P"_s));
-        QCOMPARE(fileBytes(storeFile()), kStoredWith85);
+        QVERIFY(saveScore(85, kLongPlayer));
+        const QString a(30, u'a'), b(30, u'b');
+        QCOMPARE(loadedTable(), u"90 "_s + a + u"|85 "_s + kLongPlayer + u"|80 "_s + b);
     }
 
     // Whatever sits at the path instead of a file of ours is neither waited on nor read
