@@ -67,21 +67,15 @@ std::optional<QByteArray> readRegularFile(int fd)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > UserFile::kMaxBytes)
         return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::pread(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got), got);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return std::nullopt;
-        if (r == 0)
-            break;
-        got += r;
-    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
+    const QByteArray bytes = file.read(st.st_size);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     // A file that changed its size while we read it is being written in place by
     // someone else: what we hold may be half of it.
-    if (::fstat(fd, &st) != 0 || st.st_size != got)
+    if (::fstat(fd, &st) != 0 || st.st_size != bytes.size())
         return std::nullopt;
     return bytes;
 }
