@@ -11,10 +11,10 @@ constexpr const char* kNameKeys[Ranking::kPlaces] = {"RankName1", "RankName2", "
 
 }  // namespace
 
-void Ranking::LoadRanking(RankingStore& store)
+void Ranking::LoadRanking(const StoredEntries& stored)
 {
     for (int i = 0; i < kPlaces; ++i) {
-        const auto text = store.read(kScoreKeys[i]);
+        const auto text = stored.read(kScoreKeys[i]);
         if (!text)
             continue;
         try {
@@ -24,19 +24,25 @@ void Ranking::LoadRanking(RankingStore& store)
         }
     }
     for (int i = 0; i < kPlaces; ++i) {
-        if (auto text = store.read(kNameKeys[i]))
+        if (auto text = stored.read(kNameKeys[i]))
             RankName[i] = std::move(*text);
+    }
+}
+
+void Ranking::GiveNamesToNamelessPlaces()
+{
+    for (std::string& name : RankName) {
+        if (name.empty())
+            name = kDefaultRankName;
     }
 }
 
 std::array<RankRow, Ranking::kPlaces> Ranking::ShowRanking()
 {
+    GiveNamesToNamelessPlaces();
     std::array<RankRow, kPlaces> rows;
-    for (int i = 0; i < kPlaces; ++i) {
-        if (RankName[i].empty())
-            RankName[i] = kDefaultRankName;
+    for (int i = 0; i < kPlaces; ++i)
         rows[i] = {WholeToText(RankScore[i]), RankName[i]};
-    }
     return rows;
 }
 
@@ -49,38 +55,50 @@ bool Ranking::CheckRankIn() const
     return false;
 }
 
-std::vector<Notice> Ranking::InsertRanking(RankingStore& store)
+void Ranking::Insert(std::int16_t L, const std::string& P)
 {
-    const std::int16_t L = LastScore;
     if (RankScore[0] < L) {
         RankScore[2] = RankScore[1];
         RankScore[1] = RankScore[0];
         RankScore[0] = L;
         RankName[2] = RankName[1];
         RankName[1] = RankName[0];
-        RankName[0] = PlayerName;
+        RankName[0] = P;
     } else if (RankScore[1] < L) {
         RankScore[2] = RankScore[1];
         RankScore[1] = L;
         RankName[2] = RankName[1];
-        RankName[1] = PlayerName;
+        RankName[1] = P;
     } else if (RankScore[2] < L) {
         RankScore[2] = L;
-        RankName[2] = PlayerName;
+        RankName[2] = P;
     }
-    return SaveRanking(store);
 }
 
-std::vector<Notice> Ranking::SaveRanking(RankingStore& store) const
+std::vector<Notice> Ranking::InsertRanking(RankingStore& store)
 {
-    bool written = true;
-    for (int i = 0; i < kPlaces && written; ++i)
-        written = store.write(kScoreKeys[i], WholeToText(RankScore[i]));
-    for (int i = 0; i < kPlaces && written; ++i)
-        written = store.write(kNameKeys[i], RankName[i]);
-    if (written)
-        return {};
-    return {Notice{kRankWriteError, ""}};
+    Ranking saved = *this;
+    const bool written = store.save([this, &saved](const StoredEntries& now) {
+        saved = *this;
+        saved.LoadRanking(now);
+        saved.GiveNamesToNamelessPlaces();
+        saved.Insert(LastScore, PlayerName);
+        return saved.SavedEntries();
+    });
+    if (!written)
+        return {Notice{kRankWriteError, ""}};
+    *this = std::move(saved);
+    return {};
+}
+
+std::vector<StoreEntry> Ranking::SavedEntries() const
+{
+    std::vector<StoreEntry> entries;
+    for (int i = 0; i < kPlaces; ++i)
+        entries.emplace_back(kScoreKeys[i], WholeToText(RankScore[i]));
+    for (int i = 0; i < kPlaces; ++i)
+        entries.emplace_back(kNameKeys[i], RankName[i]);
+    return entries;
 }
 
 }  // namespace poteden

@@ -4,12 +4,12 @@
 // final score of the last finished game.
 //
 //   Ranking table;
-//   table.LoadRanking(store);               // six reads; a failed one keeps its element
+//   table.LoadRanking(store);               // six entries; a failed one keeps its element
 //   auto rows = table.ShowRanking();        // the three rows; "ぽてこ" for an empty name
 //   table.LastScore = 7;
 //   if (table.CheckRankIn()) ...            // offer the name box
 //   table.PlayerName = "name";
-//   auto notices = table.InsertRanking(store);   // inserts and writes the six entries
+//   auto notices = table.InsertRanking(store);   // inserts and saves the six entries
 //
 // Promises:
 //   - A score entry is read as the leading number of its text rounded to the nearest
@@ -22,9 +22,15 @@
 //     neither of the first two entries replaces the third only when strictly above
 //     it, and otherwise changes nothing (an offer left standing from an earlier
 //     game may be answered after a later, poorer one).
-//   - The six writes go in the order RankScore1..3, RankName1..3 and stop at the
-//     first failure, which gives the notice "最高得点の書きこみエラー" (application
-//     title); the writes made before it stay.
+//   - An insertion goes into the table as the store holds it at the moment of the
+//     save, read under the store's lock: the loaded table, unless another process
+//     saved since, whose entries are then kept. The table is read there by the rules
+//     of LoadRanking and ShowRanking, so each place that is nameless in the store gets
+//     "ぽてこ" as it would on the screen.
+//   - The six entries RankScore1..3, RankName1..3 are saved in one step that lands
+//     whole or not at all. Afterwards the table is what was saved; a save that fails
+//     changes neither the store nor the table and gives the notice
+//     "最高得点の書きこみエラー" (application title).
 #pragma once
 
 #include "engine/notice.h"
@@ -56,7 +62,8 @@ struct Ranking {
     std::int16_t LastScore = 0;
     std::string PlayerName;
 
-    void LoadRanking(RankingStore& store);
+    void LoadRanking(const StoredEntries& stored);
+    void LoadRanking(RankingStore& store) { LoadRanking(store.load()); }
 
     // Gives every nameless place "ぽてこ" in the table itself, then the rows to show.
     std::array<RankRow, kPlaces> ShowRanking();
@@ -64,7 +71,13 @@ struct Ranking {
     bool CheckRankIn() const;
 
     std::vector<Notice> InsertRanking(RankingStore& store);
-    std::vector<Notice> SaveRanking(RankingStore& store) const;
+
+    // The six entries of the table, in the order they are saved.
+    std::vector<StoreEntry> SavedEntries() const;
+
+private:
+    void GiveNamesToNamelessPlaces();
+    void Insert(std::int16_t score, const std::string& name);
 };
 
 }  // namespace poteden

@@ -3,26 +3,55 @@
 // them in the user's configuration folder; tests give a store of their own.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace poteden {
 
 inline constexpr char kStoreApplication[] = "POTEDEN";
 inline constexpr char kStoreSection[] = "PD_STORE";
 
+// What one reading of the store found.
+struct StoredEntries {
+    // False when the store itself cannot be read: then every entry fails.
+    bool readable = true;
+    // Each entry there is, with its text, or nothing when that entry cannot be read.
+    std::map<std::string, std::optional<std::string>, std::less<>> entries;
+
+    // The entry's text; "" when there is no such entry; nothing when it cannot be
+    // read, so the caller keeps what it had.
+    std::optional<std::string> read(std::string_view key) const
+    {
+        if (!readable)
+            return std::nullopt;
+        const auto it = entries.find(key);
+        return it == entries.end() ? std::optional<std::string>(std::string()) : it->second;
+    }
+};
+
+// One entry to write: key and text.
+using StoreEntry = std::pair<std::string, std::string>;
+
 class RankingStore {
 public:
+    using Change = std::function<std::vector<StoreEntry>(const StoredEntries& now)>;
+
     virtual ~RankingStore() = default;
 
-    // The entry's text; "" when there is no such entry, nothing when the store
-    // cannot be read (unreadable or corrupt), so the caller keeps what it had.
-    virtual std::optional<std::string> read(std::string_view key) = 0;
+    // The entries as the store holds them now, read in one go.
+    virtual StoredEntries load() = 0;
 
-    // Creates or replaces the entry; false when it did not reach the store. A write
-    // reported as failed never reaches the store later either.
-    virtual bool write(std::string_view key, std::string_view text) = 0;
+    // One save, whole or not at all. Shut off from every other save for its duration,
+    // it reads the entries as they are stored at that moment, hands them to `change`
+    // and writes the entries `change` returns, creating or replacing each, in one
+    // step. False when nothing was written: the store could not be read, shut off or
+    // written; `change` is not called when the store cannot be read.
+    virtual bool save(const Change& change) = 0;
 };
 
 }  // namespace poteden

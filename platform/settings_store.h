@@ -1,38 +1,43 @@
-// The game's best-three entries in the per-user settings store: an INI file
-// "<application>/<application>.ini" in the user's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config), section "PD_STORE".
+// The game's best three in the per-user settings file, an INI file
+// "<configuration folder>/POTEDEN/POTEDEN.ini" ($XDG_CONFIG_HOME, else ~/.config),
+// section "PD_STORE", as QSettings kept it, so files saved by earlier versions load.
 //
-// Every operation opens the file afresh, so a read sees what another process saved
-// last. Each write is flushed and checked on its own: true means the entry is in the
-// file. A failed write is taken back out of Qt's shared cache of the file, so no
-// later write or read of this process flushes it after all.
+// The file is one the user keeps (platform/user_file.h): a FIFO, a device, a folder
+// or a file over the size cap at its path reads as a store that cannot be read, and
+// every save is refused, without blocking and without reading it. Each entry is read
+// on its own (platform/ini_section.h): a stray byte or a broken line elsewhere in the
+// file costs nothing, and an entry that cannot be read costs only itself. Names come
+// back exactly as stored, commas and blanks included.
 //
-// A file that cannot be read, that Qt finds malformed, or whose bytes are not UTF-8
-// text reads as a failure (nothing), never as an empty store; reading never writes.
-// Writes are refused while the file cannot be read, so it is not written over blind.
+// A save reads the file again under the file's lock, hands the entries to the caller
+// and replaces the file with all of the new entries at once; everything else in the
+// file comes through byte for byte. Two saves at the same moment, from two processes,
+// take turns, and the second sees what the first wrote.
 #pragma once
 
 #include "game/ranking_store.h"
-#include "platform/utf8_text.h"
+#include "platform/user_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace poteden {
 
+// "<configuration folder>/POTEDEN/POTEDEN.ini" of this user.
+QString userStoreFileName();
+
 class SettingsStore : public RankingStore {
 public:
-    explicit SettingsStore(QString application = qs(kStoreApplication),
-                           QString section = qs(kStoreSection));
+    explicit SettingsStore(QString fileName = userStoreFileName(), QByteArray section = kStoreSection);
 
-    std::optional<std::string> read(std::string_view key) override;
-    bool write(std::string_view key, std::string_view text) override;
+    StoredEntries load() override;
+    bool save(const Change& change) override;
 
-    // Where the entries are kept.
-    QString fileName() const;
+    QString fileName() const { return file_.path(); }
 
 private:
-    QString application_;
-    QString section_;
+    UserFile file_;
+    QByteArray section_;
 };
 
 }  // namespace poteden

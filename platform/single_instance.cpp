@@ -1,13 +1,18 @@
 #include "platform/single_instance.h"
 
+#include "platform/utf8_text.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,24 +51,56 @@ bool isPrivateFolder(const QString& path)
     return true;
 }
 
-// The lock file in the private folder `folderFd`, or -1 when something else sits there.
+// The lock file in the private folder `folderFd`, or -1 when it cannot be opened or
+// something else sits there; `problem` then says which.
 // Opened read-only and never written: the lock lives in the kernel, not in the file, so
 // the file needs no content, and a lock that writes nothing cannot damage a file that
 // was there before. O_NOFOLLOW refuses links, O_NONBLOCK keeps a FIFO from blocking the
 // start, O_NOCTTY keeps a terminal from becoming ours; the type and owner are checked on
 // the open file itself.
-int openLockFile(int folderFd)
+int openLockFile(int folderFd, const QString& path, QString& problem)
 {
     const int fd = ::openat(folderFd, kLockFileName,
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-        ::close(fd);
+    if (fd < 0 && errno != ELOOP && errno != EISDIR) {
+        problem = path + QStringLiteral(": ") + qs(std::strerror(errno));
+        return -1;
+    }
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        if (fd >= 0)
+            ::close(fd);
+        problem = path + qs(" はこのユーザーのロック用ファイルではありません");
         return -1;
     }
     return fd;
+}
+
+// Makes `path` and its missing parents, each with mode 0700.
+void makeFolders(const QByteArray& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(path.constData(), &st) == 0)
+        return;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0)
+        makeFolders(path.left(slash));
+    ::mkdir(path.constData(), 0700);
+}
+
+// The folder an environment variable names, when it names an absolute path.
+QString absoluteFolderIn(const char* variable)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return value.startsWith(u'/') ? value : QString();
+}
+
+QString homeFolder()
+{
+    if (const QString home = absoluteFolderIn("HOME"); !home.isEmpty())
+        return home;
+    const passwd* user = ::getpwuid(::geteuid());
+    return user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
 }
 
 // flock() locks belong to an open file description, so another open of the same file in
@@ -86,22 +123,30 @@ FileId fileId(int fd)
 
 }  // namespace
 
-QString chooseLockFolder(const QString& runtimeFolder, const QString& fallbackFolder)
+QString chooseLockFolder(const QStringList& runtimeFolders, const QString& fallbackFolder)
 {
-    if (isPrivateFolder(runtimeFolder))
-        return runtimeFolder;
+    for (const QString& folder : runtimeFolders) {
+        if (isPrivateFolder(folder))
+            return folder;
+    }
     if (fallbackFolder.isEmpty())
         return {};
-    // A folder that is already there, made by us earlier or planted by someone else,
-    // passes the same check as a new one.
-    ::mkdir(QFile::encodeName(fallbackFolder).constData(), 0700);
+    // A folder that is already there, made by us earlier or by anyone else, passes the
+    // same check as a new one.
+    makeFolders(QFile::encodeName(fallbackFolder));
     return isPrivateFolder(fallbackFolder) ? fallbackFolder : QString();
 }
 
 QString instanceLockFolder()
 {
-    const QString uid = QString::number(::geteuid());
-    return chooseLockFolder(QStringLiteral("/run/user/") + uid, QStringLiteral("/tmp/poteden-") + uid);
+    QStringList runtime;
+    if (const QString folder = absoluteFolderIn("XDG_RUNTIME_DIR"); !folder.isEmpty())
+        runtime << folder;
+    runtime << QStringLiteral("/run/user/") + QString::number(::geteuid());
+    QString state = absoluteFolderIn("XDG_STATE_HOME");
+    if (state.isEmpty() && !homeFolder().isEmpty())
+        state = homeFolder() + QStringLiteral("/.local/state");
+    return chooseLockFolder(runtime, state.isEmpty() ? QString() : state + QStringLiteral("/poteden"));
 }
 
 QString instanceLockPath()
@@ -139,15 +184,22 @@ SingleInstance::Claim SingleInstance::claim()
         return Claim::Acquired;
     if (fd_ < 0) {
         const int folderFd = openPrivateFolder(folder_);
-        if (folderFd < 0)
+        if (folderFd < 0) {
+            problem_ = folder_.isEmpty() ? qs("ロックを置ける自分専用のフォルダがありません")
+                                         : folder_ + qs(" は自分専用のフォルダではありません");
             return Claim::Unavailable;
-        fd_ = openLockFile(folderFd);
+        }
+        fd_ = openLockFile(folderFd, lockPath(), problem_);
         ::close(folderFd);
         if (fd_ < 0)
             return Claim::Unavailable;
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? Claim::AlreadyRunning : Claim::Unavailable;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Claim::AlreadyRunning;
+        problem_ = lockPath() + QStringLiteral(": ") + qs(std::strerror(errno));
+        return Claim::Unavailable;
+    }
     held_ = true;
     locksHeldHere().push_back(fileId(fd_));
     return Claim::Acquired;

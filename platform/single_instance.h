@@ -3,19 +3,23 @@
 // the lock with the process however it ends, so a lock file left behind by a killed
 // process never blocks the next start.
 //
-// The folder is the same whatever the environment says: /run/user/<uid> when it is
-// private to us, else /tmp/poteden-<uid>, made with mode 0700. "Private" means a real
-// folder (not a link), owned by this user, writable by no group and no one else, so
-// no other user can plant anything in it. The lock file is opened without following
-// links and used only when it is a regular file of ours; the lock never writes into
-// it. When no safe place exists the claim is Unavailable and the program starts anyway:
-// a second instance is a lesser harm than a calculator that never starts.
+// The folder is the user's runtime folder ($XDG_RUNTIME_DIR, else /run/user/<uid>)
+// when it is private to us, else poteden's folder in the user's state folder
+// ($XDG_STATE_HOME, else ~/.local/state), made with mode 0700, never a folder that
+// another user could name first. "Private" means a real folder (not a link), owned by
+// this user, writable by no group and no one else, so no other user can plant
+// anything in it. The lock file is opened without following links and used only
+// when it is a regular file of ours; the lock never writes into it. When no safe
+// place exists the claim is Unavailable, with the reason in problem(), and the
+// program starts anyway: a second instance is a lesser harm than a calculator that
+// never starts.
 //
 //   poteden::SingleInstance instance;          // keep it alive until the program ends
 //   if (instance.claim() == poteden::SingleInstance::Claim::AlreadyRunning) ...
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace poteden {
 
@@ -49,18 +53,23 @@ public:
     // The lock file of this object; empty when there is no safe folder.
     QString lockPath() const;
 
+    // Why the last claim was Unavailable, in one line for the user.
+    QString problem() const { return problem_; }
+
 private:
     QString folder_;
+    QString problem_;
     int fd_ = -1;
     bool held_ = false;
 };
 
-// The folder for the lock: `runtimeFolder` when it is private to this user, else
-// `fallbackFolder`, made with mode 0700 when missing and used when private; empty when
-// neither is. Neither name comes from the environment.
-QString chooseLockFolder(const QString& runtimeFolder, const QString& fallbackFolder);
+// The folder for the lock: the first of `runtimeFolders` that is private to this user,
+// else `fallbackFolder`, made with mode 0700 (and its missing parents with it) and used
+// when private; empty when none is.
+QString chooseLockFolder(const QStringList& runtimeFolders, const QString& fallbackFolder);
 
-// chooseLockFolder("/run/user/<uid>", "/tmp/poteden-<uid>").
+// chooseLockFolder({$XDG_RUNTIME_DIR, "/run/user/<uid>"}, "<state folder>/poteden"), the
+// variables taken only when they name an absolute path.
 QString instanceLockFolder();
 
 // Where this user's lock lives; empty when there is no safe folder.

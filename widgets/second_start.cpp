@@ -3,12 +3,22 @@
 
 #include "widgets/message_box.h"
 
+#include <cstdio>
+
 namespace poteden {
 
 int refuseSecondInstance(SingleInstance& instance)
 {
-    if (instance.claim() != SingleInstance::Claim::AlreadyRunning)
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Acquired:
         return 0;
+    case SingleInstance::Claim::Unavailable:
+        std::fprintf(stderr, "poteden: %s\n",
+                     qUtf8Printable(qs("二重起動を確かめられないまま起動します（") + instance.problem() + qs("）")));
+        return 0;
+    case SingleInstance::Claim::AlreadyRunning:
+        break;
+    }
     showMessage(nullptr, qs("既に起動されています"), qs("起動エラー"));
     return 1;
 }

@@ -7,7 +7,8 @@ namespace poteden {
 
 // 0 when this process may go on. When another instance runs, shows
 // "既に起動されています" (title "起動エラー") and returns the exit status to end with.
-// A lock that cannot be made at all does not stop the calculator from starting.
+// A lock that cannot be made at all does not stop the calculator from starting; one
+// line on standard error says why there is no check.
 int refuseSecondInstance(SingleInstance& instance);
 
 }  // namespace poteden

@@ -1,20 +1,26 @@
 // The game window as a player works it: its look, the first deal, a whole game with
-// the count-down driven by the test, the end box, the name entry and the save.
+// the count-down driven by the test, the end box, the name entry and the save, and
+// a save refused by the user's real store.
 #include "game/frm_game.h"
 #include "game_fakes.h"
 
+#include "platform/settings_store.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace poteden;
 
@@ -416,7 +422,7 @@ private slots:
     void saveFailureIsReported()
     {
         Desk desk;
-        desk.store.failAtWrite = 2;
+        desk.store.failSaves = true;
         frmGame w(desk.services());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -427,9 +433,46 @@ private slots:
         Boxes boxes;
         QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
         QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー|") + applicationTitle()});
-        // The store holds the first write only: the rows show it.
-        QCOMPARE(rankRows(w), (QStringList{"1 " + kPoteko, "0 " + kPoteko, "0 " + kPoteko}));
+        // Nothing was saved: the rows show the table as before.
+        QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
         QVERIFY(!offerShown(w));
+    }
+
+    // The user's real store with something at its path that is no file of ours: the
+    // window opens at once with an empty table, and the save says it failed.
+    void unusableStoreFile_data()
+    {
+        QTest::addColumn<QByteArray>("linkTarget");  // empty: a FIFO
+        QTest::newRow("FIFO") << QByteArray();
+        QTest::newRow("link to /dev/zero") << QByteArray("/dev/zero");
+    }
+    void unusableStoreFile()
+    {
+        QFETCH(QByteArray, linkTarget);
+        SettingsStore store;
+        const QByteArray path = QFile::encodeName(store.fileName());
+        QVERIFY(QDir().mkpath(QFileInfo(store.fileName()).absolutePath()));
+        QFile::remove(store.fileName());
+        const int made = linkTarget.isEmpty() ? ::mkfifo(path.constData(), 0600)
+                                              : ::symlink(linkTarget.constData(), path.constData());
+        QCOMPARE(made, 0);
+        auto cleanUp = qScopeGuard([&] { QFile::remove(store.fileName()); });
+
+        Desk desk;
+        frmGame w({desk.table, store, desk.random, desk.clock});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
+        start(w);
+        QTest::mouseClick(pushKey(w, 3), Qt::LeftButton);
+        finishGame(w);
+        Boxes boxes;
+        QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー|") + applicationTitle()});
+        QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
+        struct stat st {};
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QVERIFY(linkTarget.isEmpty() ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
     }
 
     // An offer left standing while a poorer game is played does not lower the table.

@@ -1,12 +1,14 @@
 // Stand-ins for the game's ports: a random source that hands out scripted draws and
 // records its seeds, a clock that reads what the test sets, and a store in memory
-// that can be made unreadable or to fail at its n-th write.
+// that can be made unreadable or to fail its saves, and that can be saved into by
+// "another process" just before a save.
 #pragma once
 
 #include "game/random_source.h"
 #include "game/ranking_store.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,23 +35,31 @@ struct SetClock : poteden::FineClock {
 
 struct MemoryStore : poteden::RankingStore {
     std::map<std::string, std::string, std::less<>> entries;
-    std::vector<std::string> writes;  // "key=text", in order, failed ones included
-    int failAtWrite = 0;              // 1-based; 0: never
+    std::vector<std::string> writes;  // "key=text" of every entry written, in order
+    int saves = 0;                    // saves tried
+    bool failSaves = false;           // every save fails and writes nothing
     bool unreadable = false;
+    std::function<void()> beforeSave;  // another process, saving just before this one
 
-    std::optional<std::string> read(std::string_view key) override
+    poteden::StoredEntries load() override
     {
-        if (unreadable)
-            return std::nullopt;
-        const auto it = entries.find(key);
-        return it == entries.end() ? std::string() : it->second;
+        poteden::StoredEntries stored;
+        stored.readable = !unreadable;
+        for (const auto& [key, text] : entries)
+            stored.entries[key] = text;
+        return stored;
     }
-    bool write(std::string_view key, std::string_view text) override
+    bool save(const Change& change) override
     {
-        writes.push_back(std::string(key) + "=" + std::string(text));
-        if (failAtWrite == int(writes.size()))
+        ++saves;
+        if (beforeSave)
+            beforeSave();
+        if (unreadable || failSaves)
             return false;
-        entries[std::string(key)] = std::string(text);
+        for (const auto& [key, text] : change(load())) {
+            writes.push_back(key + "=" + text);
+            entries[key] = text;
+        }
         return true;
     }
 };

@@ -1,5 +1,6 @@
 // The best-three table against a store in memory: reading, showing, the offer,
-// insertion with its ties, the six writes and their failures.
+// insertion with its ties, into the table as stored at the moment of the save, and
+// saves that fail.
 #include "game/ranking.h"
 #include "game_fakes.h"
 
@@ -208,35 +209,64 @@ private slots:
         QCOMPARE(QString::fromStdString(store.entries["RankName3"]), longName);
     }
 
-    // Failing at write n: n writes tried in order, the earlier ones kept, one notice
-    // with the application's title.
-    void writeFailure_data()
+    // The score goes into the table as the store holds it at the moment of the save,
+    // which another process may have changed since this one loaded it.
+    void insertsIntoTheTableAsStoredNow_data()
     {
-        QTest::addColumn<int>("failAt");
-        for (int n = 1; n <= 6; ++n)
-            QTest::addRow("write %d fails", n) << n;
+        QTest::addColumn<QStringList>("storedMeanwhile");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("storeAfter");
+        const QString p = QString::fromUtf8("ぽてこ");
+        QTest::newRow("nobody else saved") << QStringList() << "40 P|30 x|20 y" << "40|30|20|P|x|y";
+        QTest::newRow("another process saved 50") << QStringList{"50", "30", "20", "N", "x", "y"} << "50 N|40 P|30 x"
+                                                  << "50|40|30|N|P|x";
+        QTest::newRow("another process's scores leave ours out")
+            << QStringList{"50", "45", "42", "N", "M", "O"} << "50 N|45 M|42 O" << "50|45|42|N|M|O";
+        QTest::newRow("a place made nameless meanwhile") << QStringList{"30", "20", "10", "x", "", "z"}
+                                                         << "40 P|30 x|20 " + p << "40|30|20|P|x|" + p;
     }
-    void writeFailure()
+    void insertsIntoTheTableAsStoredNow()
     {
-        QFETCH(int, failAt);
+        QFETCH(QStringList, storedMeanwhile);
+        QFETCH(QString, table);
+        QFETCH(QString, storeAfter);
+        Ranking ranking;
+        MemoryStore store = storeOf({"30", "20", "10", "x", "y", "z"});
+        ranking.LoadRanking(store);
+        ranking.ShowRanking();
+        ranking.LastScore = 40;
+        ranking.PlayerName = "P";
+        if (!storedMeanwhile.isEmpty())
+            store.beforeSave = [&] { store.entries = storeOf(storedMeanwhile).entries; };
+        QVERIFY(ranking.InsertRanking(store).empty());
+        QCOMPARE(describe(ranking), table);
+        QCOMPARE(describe(store), storeAfter);
+        QCOMPARE(store.saves, 1);
+    }
+
+    // A save that fails leaves the store and the table as they were, with one notice
+    // under the application's title.
+    void failedSaveChangesNothing_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("the store cannot be read") << true;
+        QTest::newRow("the store cannot be written") << false;
+    }
+    void failedSaveChangesNothing()
+    {
+        QFETCH(bool, unreadable);
         Ranking table;
         MemoryStore store = storeOf({"10", "8", "5", "a", "b", "c"});
         table.LoadRanking(store);
-        store.failAtWrite = failAt;
+        table.ShowRanking();
+        store.unreadable = unreadable;
+        store.failSaves = !unreadable;
         table.LastScore = 11;
         table.PlayerName = "P";
-        const auto notices = table.InsertRanking(store);
-        QCOMPARE(notices, (std::vector<Notice>{{kRankWriteError, ""}}));
-        const std::vector<std::string> all{"RankScore1=11", "RankScore2=10", "RankScore3=8",
-                                           "RankName1=P",   "RankName2=a",   "RankName3=b"};
-        QCOMPARE(store.writes, std::vector<std::string>(all.begin(), all.begin() + failAt));
-        // The rows then show what the store holds.
-        table.LoadRanking(store);
-        const QStringList expected = QString("11|10|8|P|a|b").split(u'|').mid(0, failAt - 1) +
-                                     QString("10|8|5|a|b|c").split(u'|').mid(failAt - 1);
-        QCOMPARE(describe(store), expected.join(u'|'));
-        QCOMPARE(describe(table), QStringLiteral("%1 %4|%2 %5|%3 %6").arg(expected[0], expected[1], expected[2],
-                                                                         expected[3], expected[4], expected[5]));
+        QCOMPARE(table.InsertRanking(store), (std::vector<Notice>{{kRankWriteError, ""}}));
+        QVERIFY(store.writes.empty());
+        QCOMPARE(describe(store), QStringLiteral("10|8|5|a|b|c"));
+        QCOMPARE(describe(table), QStringLiteral("10 a|8 b|5 c"));
     }
 };
 

@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +118,23 @@ QStringList snapshot(const QString& root)
     return entries;
 }
 
+// What `action` writes on this process's standard error.
+QByteArray standardErrorOf(const std::function<void()>& action)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "(no capture file)";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
 // Starts a second process that claims the lock in `folder`; its answer.
 QString startProbe(QProcess& probe, const QString& folder)
 {
@@ -165,13 +186,7 @@ void SingleInstanceTest::secondStartIsRefusedUntilTheFirstDies()
     if (!lockHolders(lock).isEmpty())
         QSKIP("a calculator of this user is running already");
 
-    // The first instance starts without a runtime folder in its environment and this
-    // test, the second, with one: they must meet at the same lock all the same.
-    QVERIFY(!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"XDG_RUNTIME_DIR"_s);
     QProcess first;
-    first.setProcessEnvironment(environment);
     first.start(QStringLiteral(POTEDEN_PROGRAM), {});
     QVERIFY2(first.waitForStarted(), qPrintable(first.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(lockHolders(lock).contains(first.processId()), 20000);
@@ -252,9 +267,14 @@ void SingleInstanceTest::plantedLockPathIsLeftAlone()
     {
         BoxAnswerer boxes;
         poteden::SingleInstance here(folder);
-        QCOMPARE(poteden::refuseSecondInstance(here), 0);
+        int status = -1;
+        const QByteArray said = standardErrorOf([&] { status = poteden::refuseSecondInstance(here); });
+        QCOMPARE(status, 0);
         QVERIFY(boxes.seen().isEmpty());
         QVERIFY(!here.otherInstanceRunning());
+        // One line says why the start goes unchecked, naming what is in the way.
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("poteden: ") && said.contains(local(lock)), said.constData());
     }
 
     QCOMPARE(snapshot(home.path()), before);
@@ -285,6 +305,7 @@ void SingleInstanceTest::unsafeFolderGivesNoLock()
 
     poteden::SingleInstance instance(folder);
     QCOMPARE(instance.claim(), Claim::Unavailable);
+    QVERIFY(instance.problem().contains(folder));
     QVERIFY(!instance.otherInstanceRunning());
     QCOMPARE(snapshot(home.path()), before);
 }
@@ -293,14 +314,15 @@ void SingleInstanceTest::lockFolderChoice_data()
 {
     QTest::addColumn<FolderState>("runtime");
     QTest::addColumn<FolderState>("fallback");
-    QTest::addColumn<QString>("chosen");  // "run", "tmp" or none
+    QTest::addColumn<QString>("chosen");  // "run", "state/poteden" or none
 
+    const QString state = u"state/poteden"_s;
     QTest::newRow("private runtime folder") << FolderState::Private << FolderState::Missing << u"run"_s;
-    QTest::newRow("no runtime folder") << FolderState::Missing << FolderState::Missing << u"tmp"_s;
-    QTest::newRow("runtime folder writable by all") << FolderState::WorldWritable << FolderState::Missing << u"tmp"_s;
-    QTest::newRow("runtime folder is a link") << FolderState::LinkToPrivate << FolderState::Missing << u"tmp"_s;
-    QTest::newRow("runtime folder of another user") << FolderState::Foreign << FolderState::Missing << u"tmp"_s;
-    QTest::newRow("fallback from an earlier start") << FolderState::Missing << FolderState::Private << u"tmp"_s;
+    QTest::newRow("no runtime folder") << FolderState::Missing << FolderState::Missing << state;
+    QTest::newRow("runtime folder writable by all") << FolderState::WorldWritable << FolderState::Missing << state;
+    QTest::newRow("runtime folder is a link") << FolderState::LinkToPrivate << FolderState::Missing << state;
+    QTest::newRow("runtime folder of another user") << FolderState::Foreign << FolderState::Missing << state;
+    QTest::newRow("fallback from an earlier start") << FolderState::Missing << FolderState::Private << state;
     QTest::newRow("fallback planted as a link") << FolderState::Missing << FolderState::LinkToPrivate << QString();
     QTest::newRow("fallback writable by all") << FolderState::Missing << FolderState::WorldWritable << QString();
     QTest::newRow("fallback writable by the group") << FolderState::Missing << FolderState::GroupWritable << QString();
@@ -317,24 +339,31 @@ void SingleInstanceTest::lockFolderChoice()
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    const QString missingRuntime = home.filePath(u"missing"_s);
     const QString runtimeFolder = home.filePath(u"run"_s);
-    const QString fallbackFolder = home.filePath(u"tmp"_s);
+    const QString fallbackFolder = home.filePath(u"state/poteden"_s);
     QVERIFY(makeFolder(runtimeFolder, runtime));
+    if (fallback != FolderState::Missing)
+        QVERIFY(makeFolder(home.filePath(u"state"_s), FolderState::Private));
     QVERIFY(makeFolder(fallbackFolder, fallback));
 
-    const QString folder = poteden::chooseLockFolder(runtimeFolder, fallbackFolder);
+    const QString folder = poteden::chooseLockFolder({missingRuntime, runtimeFolder}, fallbackFolder);
     QCOMPARE(folder, chosen.isEmpty() ? QString() : home.filePath(chosen));
 
+    // A missing fallback is made, its missing parent with it, for this user alone.
     struct stat st {};
     if (fallback == FolderState::Missing && runtime != FolderState::Private) {
-        QCOMPARE(::lstat(local(fallbackFolder).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0700u);
+        for (const QString& made : {home.filePath(u"state"_s), fallbackFolder}) {
+            QCOMPARE(::lstat(local(made).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, 0700u);
+        }
     }
     if (runtime == FolderState::Private)
         QCOMPARE(::lstat(local(fallbackFolder).constData(), &st), -1);
 
     poteden::SingleInstance instance(folder);
     QCOMPARE(instance.claim(), folder.isEmpty() ? Claim::Unavailable : Claim::Acquired);
+    QCOMPARE(instance.problem().isEmpty(), !folder.isEmpty());
 }
 
 void SingleInstanceTest::otherInstanceMeansAnotherProcess()

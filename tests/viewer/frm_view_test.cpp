@@ -210,9 +210,9 @@ void FrmViewTest::textDrops()
     auto* text = control<QPlainTextEdit>(*form, "txtDisp");
     const QStringList listBefore = rows(control<QListWidget>(*form, "FileSelect"));
 
-    auto* words = new QMimeData;
+    auto words = std::make_unique<QMimeData>();
     words->setText("dragged words");
-    QVERIFY(!drag(target, words));
+    QVERIFY(!drag(target, std::move(words)));
     QCOMPARE(text->toPlainText(), QStringLiteral("Text1"));
     QVERIFY(!drag(target, files({files_.file("a.txt")}), false));
 

@@ -103,9 +103,11 @@ inline QByteArray bitmapBomb()
 }
 
 // Sends a whole drag (enter, move, drop) of `data` to `target` and says whether the
-// target took it; `copyAllowed` decides what the source offers.
-inline bool drag(QWidget* target, QMimeData* data, bool copyAllowed = true)
+// target took it; `copyAllowed` decides what the source offers. The data goes when the
+// drag is over, as a real drag's does.
+inline bool drag(QWidget* target, std::unique_ptr<QMimeData> owned, bool copyAllowed = true)
 {
+    QMimeData* data = owned.get();
     const Qt::DropActions offered = copyAllowed ? (Qt::CopyAction | Qt::MoveAction) : Qt::MoveAction;
     const QPoint at(5, 5);
     QDragEnterEvent enter(at, offered, data, Qt::LeftButton, Qt::NoModifier);
@@ -122,9 +124,9 @@ inline bool drag(QWidget* target, QMimeData* data, bool copyAllowed = true)
     return drop.isAccepted();
 }
 
-inline QMimeData* files(const QStringList& paths)
+inline std::unique_ptr<QMimeData> files(const QStringList& paths)
 {
-    auto* data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
     for (const QString& path : paths)
         urls << QUrl::fromLocalFile(path);
