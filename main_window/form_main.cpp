@@ -106,7 +106,6 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     // The whole window keeps the client's fixed size plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsPoint(layout::kWindowLeft, layout::kWindowTop));
-    keepOnScreen(this);
 
     // The keys take key events with the input method off, so no keystroke ends up in a composition.
     for (QWidget* widget : findChildren<QWidget*>())
@@ -114,6 +113,7 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Form_Load();
+    keepOnScreen(this);
     equalsKey()->setFocus();
     qApp->installEventFilter(this);
 }

@@ -42,6 +42,10 @@ QMargins expectedMargins(const QWidget* window)
             logical(kUsualFrame.bottom())};
 }
 
+// Positions a frame's top-left may differ from the one asked for: a border of half
+// a logical pixel at 200 % rounds either way.
+bool sameFramePlace(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; }
+
 class OnScreenKeeper : public QObject {
 public:
     explicit OnScreenKeeper(QWidget* window) : QObject(window), window_(window)
@@ -53,6 +57,13 @@ public:
             checkKnownFrame();
         });
         window->installEventFilter(this);
+        // Before the window exists on the screen a move places its frame, so the
+        // first place is taken now, from an estimate of the frame.
+        intended_ = window->pos();
+        if (window->isVisible() && frameKnown(window))
+            placeAt(fittedFramePosition(window->frameGeometry(), available()));
+        else
+            placeAt(fittedFramePosition(QRect(intended_, window->size().grownBy(expectedMargins(window))), available()));
     }
 
 protected:
@@ -62,7 +73,10 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
-            shown();
+            if (!frameKnown(window_)) {
+                checksLeft_ = kFrameChecks;
+                checks_.start();
+            }
             break;
         case QEvent::Move:
             if (checks_.isActive())
@@ -90,20 +104,6 @@ private:
         placed_ = frameTopLeft;
     }
 
-    void shown()
-    {
-        intended_ = window_->frameGeometry().topLeft();
-        if (frameKnown(window_)) {
-            placeAt(fittedFramePosition(window_->frameGeometry(), available()));
-            return;
-        }
-        const QMargins margins = expectedMargins(window_);
-        const QSize estimate = window_->size().grownBy(margins);
-        placeAt(fittedFramePosition(QRect(intended_, estimate), available()));
-        checksLeft_ = kFrameChecks;
-        checks_.start();
-    }
-
     // Once the frame is known, the estimate gives way to the frame itself, unless
     // someone else has moved the window in the meantime.
     void checkKnownFrame()
@@ -112,9 +112,11 @@ private:
             return;
         checks_.stop();
         const QRect frame = window_->frameGeometry();
-        if (frame.topLeft() != placed_)
+        if (!sameFramePlace(frame.topLeft(), placed_))
             return;
-        placeAt(fittedFramePosition(QRect(intended_, frame.size()), available()));
+        const QPoint fitted = fittedFramePosition(QRect(intended_, frame.size()), available());
+        if (!sameFramePlace(frame.topLeft(), fitted) || !available().contains(frame))
+            placeAt(fitted);
     }
 
     QWidget* window_;

@@ -4,9 +4,10 @@
 // would be out of reach. (Qt keeps a dialog that it centres over its owner inside
 // the screen by itself.)
 //
-//   keepOnScreen(this);   // in the constructor, before the first showing
+//   move(designPlace);
+//   keepOnScreen(this);   // once its size and place are set, before the first showing
 //
-// What it promises: when the window is shown, and when its size changes while it
+// What it promises: from the first showing, and whenever its size changes while it
 // is shown, a frame that reaches outside the available area of its screen (the
 // screen less panels and docks) is moved just far enough to lie inside, and only
 // along the axis it crossed. A frame larger than the area keeps its top-left
