@@ -93,6 +93,7 @@ private slots:
     void areaAnswers();
     void mainLineHoldsALongPaste();
     void longFormulaIsCutAtItsStart();
+    void cutMainLineCopiesWhole();
     void screenReadersReadEveryResult();
 };
 
@@ -178,6 +179,27 @@ void ResultLabelsTest::longFormulaIsCutAtItsStart()
     QTest::mouseClick(form.findChild<QPushButton*>(u"cmdCalc_14"_s), Qt::LeftButton);  // C
     QCOMPARE(line->text(), u"0"_s);
     QCOMPARE(line->toolTip(), QString());
+}
+
+// What the calculator does with its main line takes the number, not what the label shows.
+void ResultLabelsTest::cutMainLineCopiesWhole()
+{
+    FormMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString digits = u"1"_s + u"234567890"_s.repeated(7);
+    paste(form, digits);
+    for (int i = 0; i < 40; ++i)
+        form.findChild<QPushButton*>(u"cmdCalc_0"_s)->click();  // 7
+    const QString number = digits + u"7"_s.repeated(40);
+
+    ResultLabel* line = resultLabel(form, u"lblCalc"_s);
+    QVERIFY2(line->text().startsWith(u'…'), qPrintable(line->text()));
+    QTest::keyClick(form.focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), number);
+    QTest::mouseClick(form.findChild<QPushButton*>(u"cmdMemoryX"_s), Qt::LeftButton);
+    QCOMPARE(resultLabel(form, u"lblMemoryX"_s)->wholeText(), number);
+    QCOMPARE(form.engine().memory(Memory::X), number.toStdString());
 }
 
 void ResultLabelsTest::screenReadersReadEveryResult()
