@@ -18,6 +18,13 @@ namespace {
 
 bool frameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
+// Shows the window and waits until the window manager has told its frame.
+bool showFramed(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([&] { return frameKnown(window); }, 5000);
+}
+
 QString describe(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -56,10 +63,7 @@ private slots:
     void calculatorOpensOnTheScreen()
     {
         FormMain form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY_WITH_TIMEOUT(frameKnown(form), 5000);
-
+        QVERIFY(showFramed(form));
         const QRect area = form.screen()->availableGeometry();
         const QPoint design = twipsPoint(layout::kWindowLeft, layout::kWindowTop);
         QVERIFY2(!area.contains(QRect(design, form.frameGeometry().size())),
@@ -77,9 +81,7 @@ private slots:
     void panelKeepsItOnTheScreen()
     {
         FormMain form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY_WITH_TIMEOUT(frameKnown(form), 5000);
+        QVERIFY(showFramed(form));
         const QRect area = form.screen()->availableGeometry();
         QTRY_VERIFY_WITH_TIMEOUT(area.contains(form.frameGeometry()), 5000);
         const int heightBefore = form.frameGeometry().height();

@@ -69,13 +69,25 @@ ResultLabel* resultLabel(const QWidget& window, const QString& name)
     return label;
 }
 
-frmArea::Services quietArea() { return {.otherInstanceRunning = [] { return false; }}; }
-
 void paste(FormMain& form, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(form.focusWidget(), Qt::Key_V, Qt::ControlModifier);
 }
+
+// The longest number a paste takes, its leading 1 the digit a cut start would lose.
+const QString kSixtyFourDigits = u"1"_s + u"234567890"_s.repeated(7);
+
+// A calculator with the longest pasted number as its left operand.
+struct PastedCalculator {
+    PastedCalculator()
+    {
+        form.show();
+        if (QTest::qWaitForWindowActive(&form))
+            paste(form, kSixtyFourDigits);
+    }
+    FormMain form;
+};
 
 }  // namespace
 
@@ -122,7 +134,7 @@ void ResultLabelsTest::areaAnswers()
     QFETCH(QStringList, boxes);
     QFETCH(QString, answer);
     QFETCH(bool, designFont);
-    frmArea window(quietArea());
+    frmArea window(frmArea::Services{});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QFont windowFont = resultLabel(window, u"lblAnswer"_s)->font();
@@ -140,15 +152,11 @@ void ResultLabelsTest::areaAnswers()
 
 void ResultLabelsTest::mainLineHoldsALongPaste()
 {
-    FormMain form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString digits = u"1"_s + u"234567890"_s.repeated(7);
-    QCOMPARE(digits.size(), 64);
-    paste(form, digits);
-    for (const QString name : {u"lblCalc"_s, u"lblCalc2"_s}) {
-        ResultLabel* line = resultLabel(form, name);
-        QCOMPARE(line->text(), digits);
+    PastedCalculator calculator;
+    QCOMPARE(kSixtyFourDigits.size(), 64);
+    for (const QString& name : {u"lblCalc"_s, u"lblCalc2"_s}) {
+        ResultLabel* line = resultLabel(calculator.form, name);
+        QCOMPARE(line->text(), kSixtyFourDigits);
         QCOMPARE(inkAtEdges(line), QString());
     }
 }
@@ -157,14 +165,11 @@ void ResultLabelsTest::mainLineHoldsALongPaste()
 // formula line loses its start behind an ellipsis and keeps the whole in its tooltip.
 void ResultLabelsTest::longFormulaIsCutAtItsStart()
 {
-    FormMain form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString digits = u"1"_s + u"234567890"_s.repeated(7);
-    paste(form, digits);
+    PastedCalculator calculator;
+    FormMain& form = calculator.form;
     QTest::mouseClick(form.findChild<QPushButton*>(u"cmdCalc_15"_s), Qt::LeftButton);
     paste(form, u"9"_s.repeated(64));
-    const QString formula = digits + u"+"_s + u"9"_s.repeated(64);
+    const QString formula = kSixtyFourDigits + u"+"_s + u"9"_s.repeated(64);
 
     ResultLabel* line = resultLabel(form, u"lblCalc2"_s);
     QCOMPARE(line->wholeText(), formula);
@@ -184,14 +189,11 @@ void ResultLabelsTest::longFormulaIsCutAtItsStart()
 // What the calculator does with its main line takes the number, not what the label shows.
 void ResultLabelsTest::cutMainLineCopiesWhole()
 {
-    FormMain form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString digits = u"1"_s + u"234567890"_s.repeated(7);
-    paste(form, digits);
+    PastedCalculator calculator;
+    FormMain& form = calculator.form;
     for (int i = 0; i < 40; ++i)
         form.findChild<QPushButton*>(u"cmdCalc_0"_s)->click();  // 7
-    const QString number = digits + u"7"_s.repeated(40);
+    const QString number = kSixtyFourDigits + u"7"_s.repeated(40);
 
     ResultLabel* line = resultLabel(form, u"lblCalc"_s);
     QVERIFY2(line->text().startsWith(u'…'), qPrintable(line->text()));
@@ -211,7 +213,7 @@ void ResultLabelsTest::screenReadersReadEveryResult()
         QTest::mouseClick(form.findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)), Qt::LeftButton);
     QTest::mouseClick(form.findChild<QPushButton*>(u"cmdMemoryX"_s), Qt::LeftButton);
 
-    frmArea area(quietArea());
+    frmArea area(frmArea::Services{});
     area.findChild<QLineEdit*>(u"txtInput_5"_s)->setText(u"2"_s);
     area.findChild<QPushButton*>(u"cmdCalc_3"_s)->click();
 
