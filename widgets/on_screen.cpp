@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace poteden {
