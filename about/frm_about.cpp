@@ -5,6 +5,7 @@
 #include "app_info.h"
 #include "widgets/app_setup.h"
 #include "widgets/controls.h"
+#include "widgets/fitted_text.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
@@ -89,7 +90,7 @@ void frmAbout::buildControls()
         label->setFont(uiFont(entry.points, entry.bold, entry.underline));
         label->setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
         if (!entry.control.caption)
-            label->setText(qs(VersionLine(kVersion, kReleaseDate)));
+            showFittedText(label, qs(VersionLine(kVersion, kReleaseDate)), label->font(), CutSide::End);
         // Labels draw no background of their own, so the gradient shows through.
         QPalette ink = label->palette();
         ink.setColor(QPalette::WindowText,

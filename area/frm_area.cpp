@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/result_label.h"
 #include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
@@ -107,13 +108,12 @@ void frmArea::buildControls(QWidget* client)
     setSingleBorder(lbl2);
     lbl2->setFont(captionFont);
 
-    lblAnswer = makeLabel(client, kAnswer, Qt::AlignRight);
+    lblAnswer = makeResultLabel(client, kAnswer, Qt::AlignRight, "答え");
     setSingleBorder(lblAnswer);
     lblAnswer->setIndent(3);
     // The design paints it in the desktop's title-bar text colour, which Qt has no
     // role for; on the desktops it was made for that colour is white.
     setColors(lblAnswer, QApplication::palette().color(QPalette::WindowText), Qt::white);
-    lblAnswer->setAccessibleName(qs("答え"));
 
     cmdClear = makeButton(client, kClear);
     cmdClear->setFont(keyFont);
@@ -204,7 +204,7 @@ void frmArea::cmdCalc_Click(int index)
     lblKind->setText(qs(out.KindCaption));
     lbl2->setText(qs(out.ResultCaption));
     if (out.Succeeded) {
-        lblAnswer->setText(qs(out.AnswerCaption));
+        lblAnswer->showText(qs(out.AnswerCaption));
         return;
     }
     showMessage(this, qs(out.ErrorMessage), qs(out.ErrorTitle), BoxIcon::Warning);
@@ -215,7 +215,7 @@ void frmArea::cmdClear_Click()
 {
     for (QLineEdit* box : txtInput)
         box->setText(QStringLiteral("0"));
-    lblAnswer->clear();
+    lblAnswer->showText(QString());
     lbl2->clear();
     lblKind->clear();
     showDiagram(0);

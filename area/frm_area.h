@@ -30,6 +30,7 @@ class QPushButton;
 namespace poteden {
 
 class DiagramView;
+class ResultLabel;
 
 class frmArea : public QMainWindow {
     Q_OBJECT
@@ -83,7 +84,7 @@ private:
     std::array<QPushButton*, kShapeCount> cmdCalc{};
     QPushButton* cmdClear = nullptr;
     QLabel* lbl2 = nullptr;
-    QLabel* lblAnswer = nullptr;
+    ResultLabel* lblAnswer = nullptr;
     QLabel* lblKind = nullptr;
     std::array<DiagramView*, 12> ImgZ{};
     QAction* mnuSubView = nullptr;

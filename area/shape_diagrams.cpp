@@ -18,25 +18,16 @@ const QColor kRed(0xE0, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xE0);
 const QColor kGreen(0x00, 0x90, 0x00);
 
-// Pens and helpers shared by every figure. Coordinates are logical pixels of the
-// 202 × 127 picture.
+// Pens and helpers shared by every figure; each adds its strokes and labels to the
+// scene. Coordinates are logical pixels of the 202 × 127 picture.
 class Sketch {
 public:
-    explicit Sketch(QPainter& p) : p_(p)
-    {
-        p_.setRenderHint(QPainter::Antialiasing);
-        p_.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = uiFont(8, true);
-        font.setPixelSize(12);
-        p_.setFont(font);
-    }
+    explicit Sketch(DiagramScene& scene) : scene_(scene) {}
 
     // The figure's body: white inside a black outline.
     void body(const QPainterPath& path)
     {
-        p_.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p_.setBrush(Qt::white);
-        p_.drawPath(path);
+        add(path, QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), Qt::white);
     }
     void body(const QPolygonF& polygon)
     {
@@ -49,8 +40,7 @@ public:
     // A visible edge, or a hidden one drawn dashed.
     void edge(QPointF a, QPointF b, bool hidden = false)
     {
-        p_.setPen(QPen(Qt::black, hidden ? 0.9 : 1.2, hidden ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
-        p_.drawLine(a, b);
+        add(line(a, b), QPen(Qt::black, hidden ? 0.9 : 1.2, hidden ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
     }
 
     // A measure: its coloured line and, centred on `label`, its name in the same colour.
@@ -59,11 +49,8 @@ public:
         QPen pen(colour, 2.2, Qt::SolidLine, Qt::FlatCap);
         if (dashed)
             pen.setDashPattern({2.5, 1.5});
-        p_.setPen(pen);
-        p_.drawLine(a, b);
-        p_.setPen(colour);
-        const QRectF box(label.x() - 30, label.y() - 9, 60, 18);
-        p_.drawText(box, Qt::AlignCenter, qs(name));
+        add(line(a, b), pen);
+        scene_.labels.push_back({qs(name), label, colour});
     }
 
     void ellipse(QPointF centre, double rx, double ry)
@@ -76,45 +63,56 @@ public:
     // The far half of an ellipse (its upper half), dashed: the hidden rim of a base.
     void hiddenHalfEllipse(QPointF centre, double rx, double ry)
     {
-        p_.setPen(QPen(Qt::black, 0.9, Qt::DashLine));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), 0, 180 * 16);
+        const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+        QPainterPath path;
+        path.arcMoveTo(bounds, 0);
+        path.arcTo(bounds, 0, 180);
+        add(path, QPen(Qt::black, 0.9, Qt::DashLine));
     }
 
-    void frontHalfEllipse(QPointF centre, double rx, double ry)
+    void polyline(const QPolygonF& points, const QPen& pen)
     {
-        p_.setPen(QPen(Qt::black, 1.2));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), 180 * 16, 180 * 16);
+        QPainterPath path;
+        path.addPolygon(points);
+        add(path, pen);
     }
 
     void dot(QPointF at)
     {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(Qt::black);
-        p_.drawEllipse(at, 1.6, 1.6);
+        QPainterPath path;
+        path.addEllipse(at, 1.6, 1.6);
+        add(path, Qt::NoPen, Qt::black);
     }
 
-    QPainter& painter() { return p_; }
-
 private:
-    QPainter& p_;
+    static QPainterPath line(QPointF a, QPointF b)
+    {
+        QPainterPath path(a);
+        path.lineTo(b);
+        return path;
+    }
+    void add(const QPainterPath& path, const QPen& pen, const QBrush& brush = Qt::NoBrush)
+    {
+        scene_.strokes.push_back({path, pen, brush});
+    }
+
+    DiagramScene& scene_;
 };
 
 void triangle(Sketch& s)
 {
     const QPointF left(22, 100), right(132, 100), apex(62, 18), foot(62, 100);
     s.body(QPolygonF{left, right, apex});
-    s.measure(apex, foot, kRed, "高さ", {84, 66}, true);
+    s.measure(apex, foot, kRed, "高さ", {82, 70}, true);
     s.measure(left, right, kBlue, "底辺", {77, 114});
 }
 
 void rectangleAndParallelogram(Sketch& s)
 {
     // A rectangle and a parallelogram share the formula: 縦 is the height over 横.
-    s.body(QPolygonF{{18, 28}, {82, 28}, {82, 96}, {18, 96}});
-    s.measure({18, 28}, {18, 96}, kRed, "縦", {8, 62});
-    s.measure({18, 96}, {82, 96}, kBlue, "横", {50, 111});
+    s.body(QPolygonF{{24, 28}, {86, 28}, {86, 96}, {24, 96}});
+    s.measure({24, 28}, {24, 96}, kRed, "縦", {11, 62});
+    s.measure({24, 96}, {86, 96}, kBlue, "横", {55, 111});
 
     s.body(QPolygonF{{106, 96}, {168, 96}, {190, 28}, {128, 28}});
     s.measure({128, 28}, {128, 96}, kRed, "縦", {140, 62}, true);
@@ -167,8 +165,7 @@ void sphereWithCut(Sketch& s)
     s.ellipse(centre, radius, radius);
 
     // The equator where it runs over the remaining front of the sphere.
-    QPainter& p = s.painter();
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.8));
+    const QPen equatorPen(QColor(0x80, 0x80, 0x80), 0.8);
     QPolygonF equator;
     for (int deg = 90; deg <= 360; deg += 3) {
         const double t = deg * std::numbers::pi / 180;
@@ -176,11 +173,11 @@ void sphereWithCut(Sketch& s)
         if (dotp(point, view) > 0) {
             equator << project(point);
         } else if (!equator.isEmpty()) {
-            p.drawPolyline(equator);
+            s.polyline(equator, equatorPen);
             equator.clear();
         }
     }
-    p.drawPolyline(equator);
+    s.polyline(equator, equatorPen);
 
     const Vec x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     const std::array<std::array<Vec, 2>, 3> faces{{{x, y}, {y, z}, {z, x}}};
@@ -198,24 +195,24 @@ void sphereWithCut(Sketch& s)
 void triangularPrism(Sketch& s)
 {
     // An upright prism on a triangular base; the base's back corner sits 縦 behind 底辺.
-    const QPointF depth(22, -24);
+    const QPointF depth(34, -30);
     const double h = 58;
-    const QPointF p1(26, 106), p2(120, 106), foot(72, 106), p3 = foot + depth;
+    const QPointF p1(22, 106), p2(126, 106), foot(70, 106), p3 = foot + depth;
     const QPointF q1 = p1 - QPointF(0, h), q2 = p2 - QPointF(0, h), q3 = p3 - QPointF(0, h);
     s.body(QPolygonF{p1, p2, q2, q3, q1});
     s.edge(q1, q2);
     s.edge(p3, q3, true);
     s.edge(p1, p3, true);
     s.edge(p2, p3, true);
-    s.measure(foot, p3, kGreen, "縦", {97, 99}, true);
-    s.measure(p2, q2, kRed, "高さ", {142, 77});
-    s.measure(p1, p2, kBlue, "底辺", {73, 119});
+    s.measure(foot, p3, kGreen, "縦", {101, 95}, true);
+    s.measure(p2, q2, kRed, "高さ", {148, 77});
+    s.measure(p1, p2, kBlue, "底辺", {74, 119});
 }
 
 void rectangularBox(Sketch& s)
 {
     const QPointF depth(36, -26);
-    const QPointF a(24, 104), b(112, 104), c(112, 44), d(24, 44);
+    const QPointF a(32, 104), b(120, 104), c(120, 44), d(32, 44);
     s.body(QPolygonF{a, b, b + depth, c + depth, d + depth, d});
     s.edge(d, c);
     s.edge(c, b);
@@ -223,15 +220,15 @@ void rectangularBox(Sketch& s)
     s.edge(a + depth, a, true);
     s.edge(a + depth, b + depth, true);
     s.edge(a + depth, d + depth, true);
-    s.measure(a, b, kBlue, "横", {68, 117});
-    s.measure(b, b + depth, kGreen, "縦", {142, 96});
-    s.measure(d, a, kRed, "高さ", {10, 74});
+    s.measure(a, b, kBlue, "横", {76, 117});
+    s.measure(b, b + depth, kGreen, "縦", {152, 99});
+    s.measure(d, a, kRed, "高さ", {16, 74});
 }
 
 void cylinder(Sketch& s)
 {
     const double rx = 40, ry = 12;
-    const QPointF top(80, 26), bottom(80, 100);
+    const QPointF top(80, 34), bottom(80, 102);
     QPainterPath side;
     side.moveTo(top.x() - rx, top.y());
     side.lineTo(bottom.x() - rx, bottom.y());
@@ -243,21 +240,22 @@ void cylinder(Sketch& s)
     s.ellipse(top, rx, ry);
     s.dot(top);
     s.measure(top, top + QPointF(rx, 0), kBlue, "半径", {100, 11});
-    s.measure(top + QPointF(rx, 0), bottom + QPointF(rx, 0), kRed, "高さ", {142, 63});
+    s.measure(top + QPointF(rx, 0), bottom + QPointF(rx, 0), kRed, "高さ", {142, 68});
 }
 
 void triangularPyramid(Sketch& s)
 {
-    const QPointF depth(20, -26);
-    const QPointF p1(22, 106), p2(126, 106), foot(70, 106), p3 = foot + depth;
-    const QPointF base(78, 96), apex(78, 16);
+    // The apex stands over the centre of the base triangle.
+    const QPointF depth(40, -36);
+    const QPointF p1(14, 106), p2(150, 106), foot(70, 106), p3 = foot + depth;
+    const QPointF base = (p1 + p2 + p3) / 3, apex(base.x(), 10);
     s.body(QPolygonF{p1, p2, apex});
     s.edge(p1, p3, true);
     s.edge(p2, p3, true);
     s.edge(p3, apex, true);
-    s.measure(foot, p3, kGreen, "縦", {100, 72}, true);
-    s.measure(apex, base, kRed, "高さ", {58, 60}, true);
-    s.measure(p1, p2, kBlue, "底辺", {74, 119});
+    s.measure(foot, p3, kGreen, "縦", {112, 93}, true);
+    s.measure(apex, base, kRed, "高さ", {70, 68}, true);
+    s.measure(p1, p2, kBlue, "底辺", {82, 119});
 }
 
 void rectangularPyramid(Sketch& s)
@@ -270,15 +268,15 @@ void rectangularPyramid(Sketch& s)
     s.edge(a, d, true);
     s.edge(d, c, true);
     s.edge(d, apex, true);
-    s.measure(apex, centre, kRed, "高さ", {121, 60}, true);
-    s.measure(a, b, kBlue, "横", {69, 120});
-    s.measure(b, c, kGreen, "縦", {156, 104});
+    s.measure(apex, centre, kRed, "高さ", {131, 74}, true);
+    s.measure(a, b, kBlue, "横", {69, 119});
+    s.measure(b, c, kGreen, "縦", {158, 107});
 }
 
 void cone(Sketch& s)
 {
-    const double rx = 46, ry = 13;
-    const QPointF centre(82, 100), apex(82, 14);
+    const double rx = 56, ry = 14;
+    const QPointF centre(80, 98), apex(80, 12);
     QPainterPath body;
     body.moveTo(apex);
     body.lineTo(centre.x() - rx, centre.y());
@@ -287,8 +285,9 @@ void cone(Sketch& s)
     s.body(body);
     s.hiddenHalfEllipse(centre, rx, ry);
     s.dot(centre);
-    s.measure(apex, centre, kRed, "高さ", {62, 64}, true);
-    s.measure(centre, centre + QPointF(rx, 0), kBlue, "半径", {105, 106});
+    s.measure(apex, centre, kRed, "高さ", {61, 73}, true);
+    // The base leaves no room for the name inside it: it stands past the rim, at the line's end.
+    s.measure(centre, centre + QPointF(rx, 0), kBlue, "半径", {153, 98});
 }
 
 using Figure = void (*)(Sketch&);
@@ -299,17 +298,39 @@ constexpr std::array<Figure, kDiagramCount> kFigures{
 
 }  // namespace
 
-void drawDiagram(QPainter& painter, int index)
+DiagramScene diagramScene(int index)
+{
+    DiagramScene scene;
+    if (const Figure figure = kFigures[index]) {
+        Sketch sketch(scene);
+        figure(sketch);
+    }
+    return scene;
+}
+
+void drawScene(QPainter& painter, const DiagramScene& scene)
 {
     painter.save();
     painter.fillRect(QRectF(0, 0, kDiagramWidth, kDiagramHeight), kSilver);
     painter.setClipRect(QRectF(0, 0, kDiagramWidth, kDiagramHeight));
-    if (const Figure figure = kFigures[index]) {
-        Sketch sketch(painter);
-        figure(sketch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const DiagramStroke& stroke : scene.strokes) {
+        painter.setPen(stroke.pen);
+        painter.setBrush(stroke.brush);
+        painter.drawPath(stroke.path);
+    }
+    QFont font = uiFont(8, true);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (const DiagramLabel& label : scene.labels) {
+        painter.setPen(label.colour);
+        painter.drawText(QRectF(label.centre.x() - 30, label.centre.y() - 9, 60, 18), Qt::AlignCenter, label.text);
     }
     painter.restore();
 }
+
+void drawDiagram(QPainter& painter, int index) { drawScene(painter, diagramScene(index)); }
 
 DiagramView::DiagramView(int index, QWidget* parent) : QFrame(parent), index_(index)
 {

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/result_label.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 
@@ -35,15 +36,18 @@ struct LabelRow {
     int index;  // element of a control array, or -1
     Look look;
     Qt::Alignment alignment;
+    // What a screen reader calls a label that shows the game's state; nullptr: a caption.
+    const char* accessibleName = nullptr;
+    CutSide cut = CutSide::Start;
 };
 
 const LabelRow kLabels[] = {
-    {{"lblHint", "×", {120, 60, 555, 495}}, -1, Look::Target, Qt::AlignHCenter},
+    {{"lblHint", "×", {120, 60, 555, 495}}, -1, Look::Target, Qt::AlignHCenter, "押す数字"},
     {{"Label1", "←これと同じ数字を押せ", {900, 120, 2175, 375}}, 0, Look::Plain, Qt::AlignLeft},
     {{"Label1", "残りタイム", {3480, 120, 975, 255}}, 1, Look::Plain, Qt::AlignLeft},
-    {{"lblTime", "0", {4620, 60, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter},
+    {{"lblTime", "0", {4620, 60, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter, "残りタイム"},
     {{"Label1", "得点", {3480, 480, 975, 255}}, 2, Look::Plain, Qt::AlignLeft},
-    {{"lblScore", "0", {4620, 420, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter},
+    {{"lblScore", "0", {4620, 420, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter, "得点"},
     {{"lblHelp",
       "これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。",
       {120, 1680, 5235, 495}},
@@ -51,12 +55,12 @@ const LabelRow kLabels[] = {
     {{"lblRank", "１位", {120, 2280, 555, 315}}, 0, Look::Rank, Qt::AlignHCenter},
     {{"lblRank", "２位", {120, 2640, 555, 315}}, 1, Look::Rank, Qt::AlignHCenter},
     {{"lblRank", "３位", {120, 3000, 555, 315}}, 2, Look::Rank, Qt::AlignHCenter},
-    {{"lblRankScore", "", {780, 2280, 615, 315}}, 0, Look::Rank, Qt::AlignRight},
-    {{"lblRankScore", "", {780, 2640, 615, 315}}, 1, Look::Rank, Qt::AlignRight},
-    {{"lblRankScore", "", {780, 3000, 615, 315}}, 2, Look::Rank, Qt::AlignRight},
-    {{"lblRankName", "", {1500, 2280, 3855, 315}}, 0, Look::Rank, Qt::AlignLeft},
-    {{"lblRankName", "", {1500, 2640, 3855, 315}}, 1, Look::Rank, Qt::AlignLeft},
-    {{"lblRankName", "", {1500, 3000, 3855, 315}}, 2, Look::Rank, Qt::AlignLeft},
+    {{"lblRankScore", "", {780, 2280, 615, 315}}, 0, Look::Rank, Qt::AlignRight, "１位の得点"},
+    {{"lblRankScore", "", {780, 2640, 615, 315}}, 1, Look::Rank, Qt::AlignRight, "２位の得点"},
+    {{"lblRankScore", "", {780, 3000, 615, 315}}, 2, Look::Rank, Qt::AlignRight, "３位の得点"},
+    {{"lblRankName", "", {1500, 2280, 3855, 315}}, 0, Look::Rank, Qt::AlignLeft, "１位の名前", CutSide::End},
+    {{"lblRankName", "", {1500, 2640, 3855, 315}}, 1, Look::Rank, Qt::AlignLeft, "２位の名前", CutSide::End},
+    {{"lblRankName", "", {1500, 3000, 3855, 315}}, 2, Look::Rank, Qt::AlignLeft, "３位の名前", CutSide::End},
 };
 
 constexpr int kPushLefts[GameRounds::kKeyCount] = {120, 720, 1320, 1920, 2520};
@@ -123,17 +127,19 @@ frmGame::frmGame(Services services, QWidget* parent)
 void frmGame::buildControls()
 {
     for (const LabelRow& row : kLabels) {
-        QLabel* label = makeLabel(this, row.control, row.alignment);
+        QLabel* label = row.accessibleName
+                            ? makeResultLabel(this, row.control, row.alignment, row.accessibleName, row.cut)
+                            : makeLabel(this, row.control, row.alignment);
         if (row.index >= 0)
             label->setObjectName(indexedName(row.control.name, row.index));
         applyLook(label, row.look);
     }
-    lblHint = findChild<QLabel*>(QStringLiteral("lblHint"));
-    lblTime = findChild<QLabel*>(QStringLiteral("lblTime"));
-    lblScore = findChild<QLabel*>(QStringLiteral("lblScore"));
+    lblHint = findChild<ResultLabel*>(QStringLiteral("lblHint"));
+    lblTime = findChild<ResultLabel*>(QStringLiteral("lblTime"));
+    lblScore = findChild<ResultLabel*>(QStringLiteral("lblScore"));
     for (int i = 0; i < Ranking::kPlaces; ++i) {
-        lblRankScore[i] = findChild<QLabel*>(indexedName("lblRankScore", i));
-        lblRankName[i] = findChild<QLabel*>(indexedName("lblRankName", i));
+        lblRankScore[i] = findChild<ResultLabel*>(indexedName("lblRankScore", i));
+        lblRankName[i] = findChild<ResultLabel*>(indexedName("lblRankName", i));
     }
 
     // Created in the focus order: start, the five keys, end, name, save.
@@ -183,7 +189,7 @@ void frmGame::cmdStart_Click()
     cmdStart->setEnabled(false);
     TimerG->start();
     game_.start();
-    lblTime->setText(qs(game_.timeText()));
+    lblTime->showText(qs(game_.timeText()));
     setPushKeysEnabled(true);
     cmdEnd->setEnabled(false);
     showDeal();
@@ -192,14 +198,14 @@ void frmGame::cmdStart_Click()
 void frmGame::cmdPush_Click(int index)
 {
     game_.press(index);
-    lblScore->setText(qs(game_.scoreText()));
+    lblScore->showText(qs(game_.scoreText()));
     showDeal();
 }
 
 void frmGame::TimerG_Timer()
 {
     const bool ended = game_.tick();
-    lblTime->setText(qs(game_.timeText()));
+    lblTime->showText(qs(game_.timeText()));
     if (!ended)
         return;
     cmdStart->setEnabled(true);
@@ -241,7 +247,7 @@ void frmGame::keyPressEvent(QKeyEvent* event)
 
 void frmGame::showDeal()
 {
-    lblHint->setText(qs(game_.hint()));
+    lblHint->showText(qs(game_.hint()));
     for (int i = 0; i < GameRounds::kKeyCount; ++i)
         cmdPush[i]->setText(qs(game_.keyCaption(i)));
 }
@@ -250,8 +256,8 @@ void frmGame::showRanking()
 {
     const auto rows = services_.table.ShowRanking();
     for (int i = 0; i < Ranking::kPlaces; ++i) {
-        lblRankScore[i]->setText(qs(rows[i].score));
-        lblRankName[i]->setText(qs(rows[i].name));
+        lblRankScore[i]->showText(qs(rows[i].score));
+        lblRankName[i]->showText(qs(rows[i].name));
     }
 }
 

@@ -20,12 +20,13 @@
 #include <QDialog>
 #include <array>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 
 namespace poteden {
+
+class ResultLabel;
 
 class frmGame : public QDialog {
     Q_OBJECT
@@ -64,14 +65,14 @@ private:
     Services services_;
     GameRounds game_;
 
-    QLabel* lblHint = nullptr;
-    QLabel* lblTime = nullptr;
-    QLabel* lblScore = nullptr;
+    ResultLabel* lblHint = nullptr;
+    ResultLabel* lblTime = nullptr;
+    ResultLabel* lblScore = nullptr;
     std::array<QPushButton*, GameRounds::kKeyCount> cmdPush{};
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdEnd = nullptr;
-    std::array<QLabel*, Ranking::kPlaces> lblRankScore{};
-    std::array<QLabel*, Ranking::kPlaces> lblRankName{};
+    std::array<ResultLabel*, Ranking::kPlaces> lblRankScore{};
+    std::array<ResultLabel*, Ranking::kPlaces> lblRankName{};
     QLineEdit* txtName = nullptr;
     QPushButton* cmdSave = nullptr;
     QTimer* TimerG = nullptr;

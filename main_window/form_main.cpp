@@ -8,8 +8,11 @@
 #include "main_window/virtual_key.h"
 #include "widgets/app_setup.h"
 #include "widgets/controls.h"
+#include "widgets/fitted_text.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/on_screen.h"
+#include "widgets/result_label.h"
 #include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
@@ -110,6 +113,7 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Form_Load();
+    keepOnScreen(this);
     equalsKey()->setFocus();
     qApp->installEventFilter(this);
 }
@@ -119,12 +123,13 @@ FormMain::~FormMain() { qApp->removeEventFilter(this); }
 void FormMain::buildDisplays(QWidget* client)
 {
     for (const layout::DisplaySpec* entry : {&layout::kFormulaLine, &layout::kMainLine}) {
-        QLabel* line = makeLabel(client, {entry->name, nullptr, entry->rect}, Qt::AlignRight);
+        // The start of a long number or formula is what gives way; the last key typed stays in sight.
+        ResultLabel* line =
+            makeResultLabel(client, {entry->name, nullptr, entry->rect}, Qt::AlignRight, entry->accessibleName);
         line->setFont(uiFont(11.25, true));
         // Keeps the last digit clear of the edge.
         line->setIndent(3);
         setColors(line, QColor(bgr(0x0000FF)), systemColor(QPalette::WindowText));
-        line->setAccessibleName(qs(entry->accessibleName));
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });
@@ -145,10 +150,10 @@ void FormMain::buildMemoryRows(QWidget* client)
                                    Qt::AlignHCenter);
         setColors(letter, systemColor(QPalette::WindowText), systemColor(QPalette::Mid));
 
-        QLabel* memory = makeLabel(client, {row.memoryName, nullptr, {kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}},
-                                   Qt::AlignRight);
+        ResultLabel* memory =
+            makeResultLabel(client, {row.memoryName, nullptr, {kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}},
+                            Qt::AlignRight, row.memoryAccessibleName);
         setColors(memory, systemColor(QPalette::HighlightedText), systemColor(QPalette::Dark));
-        memory->setAccessibleName(qs(row.memoryAccessibleName));
         lblMemory[slot] = memory;
 
         QPushButton* clear = makeButton(
@@ -255,7 +260,7 @@ void FormMain::buildPanel()
         label->setFont(uiFont(8.25));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // The design's font leaves a few pixels free inside the sunken frame.
-        fitFontToText(label, label->text(), kPanelBreath);
+        showFittedText(label, label->text(), label->font(), CutSide::End, kPanelBreath);
     }
 }
 
@@ -277,11 +282,11 @@ void FormMain::Form_Load()
 
 void FormMain::showLines()
 {
-    lblCalc->setText(qs(engine_.mainLine()));
-    lblCalc2->setText(qs(engine_.formulaLine()));
+    lblCalc->showText(qs(engine_.mainLine()));
+    lblCalc2->showText(qs(engine_.formulaLine()));
 }
 
-void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->setText(qs(engine_.memory(slot))); }
+void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->showText(qs(engine_.memory(slot))); }
 
 void FormMain::setClientHeight(int twips)
 {
@@ -295,8 +300,8 @@ void FormMain::cmdCalc_Click(KeyIndex index)
     if (outcome.beep)
         QApplication::beep();
     for (const PressNotice& notice : outcome.notices) {
-        lblCalc->setText(qs(notice.mainLine));
-        lblCalc2->setText(qs(notice.formulaLine));
+        lblCalc->showText(qs(notice.mainLine));
+        lblCalc2->showText(qs(notice.formulaLine));
         showMessage(this, qs(notice.text), qs(notice.title));
     }
     showLines();
@@ -304,7 +309,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
 
 void FormMain::cmdMemory_Click(Memory slot)
 {
-    engine_.setMemory(slot, utf8(lblCalc->text()));
+    engine_.setMemory(slot, utf8(lblCalc->wholeText()));
     showMemory(slot);
 }
 
@@ -402,7 +407,7 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
     return true;
 }
 
-void FormMain::copyMainLine() { QGuiApplication::clipboard()->setText(lblCalc->text()); }
+void FormMain::copyMainLine() { QGuiApplication::clipboard()->setText(lblCalc->wholeText()); }
 
 // Full-width digits and signs become ASCII before the number is read.
 void FormMain::pasteNumber()
@@ -417,15 +422,15 @@ void FormMain::pasteNumber()
     showLines();
 }
 
-void FormMain::showDisplayMenu(QLabel* line, const QPoint& pos)
+void FormMain::showDisplayMenu(ResultLabel* line, const QPoint& pos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("displayMenu"));
     connect(menu.addAction(qs("コピー")), &QAction::triggered, this,
-            [line] { QGuiApplication::clipboard()->setText(line->text()); });
+            [line] { QGuiApplication::clipboard()->setText(line->wholeText()); });
     connect(menu.addAction(qs("式と答えをコピー")), &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(
-            qs(formulaAndAnswerText(utf8(lblCalc2->text()), utf8(lblCalc->text()))));
+            qs(formulaAndAnswerText(utf8(lblCalc2->wholeText()), utf8(lblCalc->wholeText()))));
     });
     menu.addSeparator();
     connect(menu.addAction(qs("貼り付け")), &QAction::triggered, this, &FormMain::pasteNumber);

@@ -28,6 +28,8 @@ class QTimer;
 
 namespace poteden {
 
+class ResultLabel;
+
 class FormMain : public QMainWindow {
     Q_OBJECT
 
@@ -90,7 +92,7 @@ private:
     void showLines();
     void showMemory(Memory slot);
     void setClientHeight(int twips);
-    void showDisplayMenu(QLabel* line, const QPoint& pos);
+    void showDisplayMenu(ResultLabel* line, const QPoint& pos);
     void copyMainLine();
     void pasteNumber();
     QPushButton* equalsKey() const { return cmdCalc[indexOf(CalcKey::Equals)]; }
@@ -104,10 +106,10 @@ private:
     QString WeekdayText;
 
     QWidget* client_ = nullptr;
-    QLabel* lblCalc = nullptr;
-    QLabel* lblCalc2 = nullptr;
+    ResultLabel* lblCalc = nullptr;
+    ResultLabel* lblCalc2 = nullptr;
     std::array<QPushButton*, kKeyCount> cmdCalc{};
-    std::array<QLabel*, 3> lblMemory{};
+    std::array<ResultLabel*, 3> lblMemory{};
     std::array<QRadioButton*, 2> optKakudo{};
     QPushButton* cmdViewHelp = nullptr;
     QWidget* panel_ = nullptr;  // made at its first showing

@@ -46,12 +46,60 @@ bool dropGroupCommas(std::string& text)
     return true;
 }
 
+// A number that IsNumericText accepted and that holds no blank, written with its
+// point moved by the exponent. Empty when its value reads as 0 although a digit
+// other than 0 was given: the calculator would lose it.
+std::string plainForm(const std::string& text)
+{
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+')
+        ++i;
+    std::string digits;
+    long long point = -1;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.')
+            point = static_cast<long long>(digits.size());
+        else
+            digits += text[i];
+    }
+    if (point < 0)
+        point = static_cast<long long>(digits.size());
+    if (i < text.size()) {
+        // The value lies within the double range, so the exponent is a small number
+        // once the mantissa's zeros are counted; the cap only guards the sum.
+        const std::string_view exponent = std::string_view(text).substr(i + 1);
+        long long shift = 0;
+        for (char c : exponent)
+            if (isDigit(c))
+                shift = std::min(shift * 10 + (c - '0'), 1000000LL);
+        point += exponent[0] == '-' ? -shift : shift;
+    }
+
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return "0";
+    if (TextToNumber(text) == 0.0)
+        return {};
+    digits.erase(0, first);
+    point -= static_cast<long long>(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    const auto size = static_cast<long long>(digits.size());
+    std::string plain;
+    if (point <= 0)
+        plain = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (point >= size)
+        plain = digits + std::string(static_cast<std::size_t>(point - size), '0');
+    else
+        plain = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    return negative ? "-" + plain : plain;
+}
+
 }  // namespace
 
 std::optional<std::string> pastedNumber(std::string_view utf8)
 {
-    if (characterCount(utf8) > kMaxPastedCharacters)
-        return std::nullopt;
     std::size_t begin = 0;
     std::size_t end = utf8.size();
     while (begin < end && isSpace(utf8[begin]))
@@ -59,12 +107,17 @@ std::optional<std::string> pastedNumber(std::string_view utf8)
     while (end > begin && isSpace(utf8[end - 1]))
         --end;
     std::string text(utf8.substr(begin, end - begin));
+    if (characterCount(text) > kMaxPastedCharacters)
+        return std::nullopt;
     if (text.empty() || !dropGroupCommas(text))
         return std::nullopt;
     // One number and nothing else: no blank may stand inside it either.
     if (std::any_of(text.begin(), text.end(), isSpace) || !IsNumericText(text))
         return std::nullopt;
-    return text;
+    std::string plain = plainForm(text);
+    if (plain.empty())
+        return std::nullopt;
+    return plain;
 }
 
 }  // namespace poteden

@@ -3,6 +3,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/result_label.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 #include "utilities/number_answers.h"
@@ -76,7 +77,7 @@ FormSub::FormSub(QWidget* owner)
     LblHint->setWordWrap(true);
     LblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblSubAnswer = makeLabel(client, kAnswer, Qt::AlignHCenter);
+    lblSubAnswer = makeResultLabel(client, kAnswer, Qt::AlignHCenter, "答え");
     setSingleBorder(lblSubAnswer);
     setColors(lblSubAnswer, lblSubAnswer->palette().color(QPalette::WindowText), QColor(bgr(0x00FFFFC0)));
 
@@ -125,15 +126,9 @@ void FormSub::cmdSubClear_Click()
     TxtSubInput->setFocus();
 }
 
-// The Japanese fonts that stand in for the design's have wider digits: at the window's
-// size a 30- or 32-digit base-2 answer would lose digits at both ends, so the answer
-// line's font shrinks until the answer fits.
-void FormSub::showAnswer(const QString& text)
-{
-    lblSubAnswer->setFont(font());
-    fitFontToText(lblSubAnswer, text);
-    lblSubAnswer->setText(text);
-}
+// The Japanese fonts that stand in for the design's have wider digits: a 30- or
+// 32-digit base-2 answer only fits the answer line in a smaller face.
+void FormSub::showAnswer(const QString& text) { lblSubAnswer->showText(text); }
 
 void FormSub::refuse()
 {

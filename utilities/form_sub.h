@@ -10,10 +10,11 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 
 namespace poteden {
+
+class ResultLabel;
 
 class FormSub : public QDialog {
     Q_OBJECT
@@ -31,7 +32,7 @@ private:
     void refuse();
 
     QLineEdit* TxtSubInput = nullptr;
-    QLabel* lblSubAnswer = nullptr;
+    ResultLabel* lblSubAnswer = nullptr;
 };
 
 }  // namespace poteden

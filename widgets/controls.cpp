@@ -1,6 +1,5 @@
 #include "widgets/controls.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,18 +28,6 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment al
     auto* box = placeControl(new QLineEdit(qs(row.caption), parent), row);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
-}
-
-void fitFontToText(QLabel* label, const QString& text, int margin)
-{
-    QFont font = label->font();
-    const int room = label->contentsRect().width() - 2 * margin;
-    // A slightly narrower face first, as the designs' own font is narrower; then smaller sizes.
-    for (int stretch = 95; stretch >= 85 && QFontMetrics(font).horizontalAdvance(text) > room; stretch -= 5)
-        font.setStretch(stretch);
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
 }
 
 void setSingleBorder(QFrame* frame) { frame->setFrameStyle(QFrame::Box | QFrame::Plain); }

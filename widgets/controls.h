@@ -58,11 +58,6 @@ QLabel* makeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignme
 // A one-line text box at its twips rectangle, holding `caption` as its text.
 QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment = Qt::AlignLeft);
 
-// The substitute Japanese fonts are wider than the designs' font: narrows the
-// label's face (to 85 % at most), then steps it down by half points, until `text`
-// fits its contents with `margin` pixels to spare on each side (never below 5 points).
-void fitFontToText(QLabel* label, const QString& text, int margin = 0);
-
 // The single border of a label or picture, as the designs draw it.
 void setSingleBorder(QFrame* frame);
 

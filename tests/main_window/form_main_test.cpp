@@ -538,7 +538,11 @@ void FormMainTest::pasting_data()
     QTest::newRow("a chain shows the number itself")
         << u"2 + 3 ×"_s << u"5"_s << ctrlV << u""_s << QStringList{u"5"_s, u"(2+3)×5"_s};
     QTest::newRow("from the display's menu, replacing a typed operand")
-        << u"9"_s << u"－２.５E+3"_s << menu << u""_s << QStringList{u"-2.5E+3"_s, u"-2.5E+3"_s};
+        << u"9"_s << u"－２.５E+3"_s << menu << u""_s << QStringList{u"-2500"_s, u"-2500"_s};
+    QTest::newRow("digits typed after an exponent form carry on the number")
+        << u""_s << u"1e5"_s << ctrlV << u"2"_s << QStringList{u"1000002"_s, u"1000002"_s};
+    QTest::newRow("too small to hold changes nothing")
+        << u"7 ×"_s << u"1E-400"_s << ctrlV << u""_s << QStringList{u"7"_s, u"7×"_s};
     QTest::newRow("two numbers change nothing") << u"7 ×"_s << u"12 34"_s << ctrlV << u""_s
                                                << QStringList{u"7"_s, u"7×"_s};
     QTest::newRow("words change nothing") << u"7 ×"_s << u"seven"_s << menu << u""_s << QStringList{u"7"_s, u"7×"_s};

@@ -109,7 +109,20 @@ void MainWindowLogicTest::pastedNumber_data()
     QTest::newRow("blanks and line breaks around") << u" \t42\r\n"_s << u"42"_s;
     QTest::newRow("group commas") << u"1,234,567"_s << u"1234567"_s;
     QTest::newRow("group commas, sign and fraction") << u"-12,345.678"_s << u"-12345.678"_s;
-    QTest::newRow("exponent form") << u"1.5E-7"_s << u"1.5E-7"_s;
+    // In the calculator's own form, so that typed digits carry on a plain number.
+    QTest::newRow("exponent") << u"1e5"_s << u"100000"_s;
+    QTest::newRow("exponent with its sign") << u"1E+3"_s << u"1000"_s;
+    QTest::newRow("negative exponent") << u"1.5E-7"_s << u"0.00000015"_s;
+    QTest::newRow("exponent inside the digits") << u"-12.3456e2"_s << u"-1234.56"_s;
+    QTest::newRow("every digit kept") << u"1.2345678901234567890123E+5"_s << u"123456.78901234567890123"_s;
+    QTest::newRow("plus sign") << u"+5"_s << u"5"_s;
+    QTest::newRow("no whole part") << u".5"_s << u"0.5"_s;
+    QTest::newRow("negative, no whole part") << u"-.5"_s << u"-0.5"_s;
+    QTest::newRow("point at the end") << u"5."_s << u"5"_s;
+    QTest::newRow("zeros around") << u"007.50"_s << u"7.5"_s;
+    QTest::newRow("negative zero") << u"-0.0"_s << u"0"_s;
+    QTest::newRow("zero with a huge exponent") << u"0E+99999"_s << u"0"_s;
+    QTest::newRow("so small it reads as 0") << u"1E-400"_s << u"none"_s;
     QTest::newRow("comma not between groups") << u"1,2"_s << u"none"_s;
     QTest::newRow("group of four") << u"1,2345"_s << u"none"_s;
     QTest::newRow("leading comma") << u",123"_s << u"none"_s;
@@ -122,6 +135,8 @@ void MainWindowLogicTest::pastedNumber_data()
     QTest::newRow("beyond a double") << u"1E+400"_s << u"none"_s;
     QTest::newRow("64 characters") << QString(64, u'9') << QString(64, u'9');
     QTest::newRow("65 characters") << QString(65, u'9') << u"none"_s;
+    QTest::newRow("64 characters between blanks and line ends")
+        << u" \r\n"_s + QString(64, u'9') + u"\r\n\t "_s << QString(64, u'9');
 }
 
 void MainWindowLogicTest::pastedNumber()

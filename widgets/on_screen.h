@@ -1,0 +1,35 @@
+// Keeps a window's whole outer frame on its screen. A window put at its design
+// place (the calculator at 2685, 3075 twips) can reach past the edge of a small or
+// highly scaled screen, where its border, its bottom row of keys or its title bar
+// would be out of reach. (Qt keeps a dialog that it centres over its owner inside
+// the screen by itself.)
+//
+//   move(designPlace);
+//   keepOnScreen(this);   // once its size and place are set, before the first showing
+//
+// What it promises: from the first showing, and whenever its size changes while it
+// is shown, a frame that reaches outside the available area of its screen (the
+// screen less panels and docks) is moved just far enough to lie inside, and only
+// along the axis it crossed. A frame larger than the area keeps its top-left
+// corner, with the title bar, inside. Moves made by the user or by other parts of
+// the program are left alone.
+//
+// The window manager tells the frame's size only some time after the window is
+// mapped. Until then it is estimated (from a framed window of the program, else a
+// usual title bar); once known, the place is worked out again from the place the
+// window was meant to have, so the frame ends exactly at the edge.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace poteden {
+
+void keepOnScreen(QWidget* window);
+
+// The top-left corner that moves `frame` just far enough to lie inside `area`.
+QPoint fittedFramePosition(const QRect& frame, const QRect& area);
+
+}  // namespace poteden

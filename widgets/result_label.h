@@ -1,0 +1,47 @@
+// A label that shows a result the user reads: the calculator's lines and memories,
+// an answer, the game's time, score and best three. It shows its text fitted or
+// visibly cut (fitted_text.h) and tells assistive technology what it holds.
+//
+//   ResultLabel* answer = makeResultLabel(client, kAnswer, Qt::AlignRight, "答え");
+//   answer->showText(qs("4.18666666666667E-06"));
+//   answer->wholeText();   // the text itself, also while the label shows it cut
+//
+// Its design font is the last font set on it from outside; fitting starts from that
+// font at every text. To a screen reader the label is static text whose name says
+// what it shows ("答え", "計算式") and whose text (the text interface, and the value)
+// is the whole current text, never the cut one; each change is announced.
+#pragma once
+
+#include "widgets/controls.h"
+#include "widgets/fitted_text.h"
+
+#include <QLabel>
+
+namespace poteden {
+
+class ResultLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    ResultLabel(QWidget* parent, const QString& accessibleName, CutSide cut = CutSide::Start);
+
+    // Shows `text` fitted, or cut at this label's side with the whole in the tooltip.
+    void showText(const QString& text);
+    const QString& wholeText() const { return whole_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    CutSide cut_;
+    QString whole_;
+    QFont designFont_;
+    bool fitting_ = false;
+};
+
+// A result label at its table row's rectangle, vertically centred, showing the row's
+// caption (if any) once its font is set.
+ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment,
+                             const char* accessibleName, CutSide cut = CutSide::Start);
+
+}  // namespace poteden
