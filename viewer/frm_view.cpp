@@ -264,8 +264,7 @@ void frmView::FileSelect_Click()
         return;
     }
     txtDisp->clear();
-    if (!loadPicture(path))
-        refuseFile();
+    loadPicture(path);
 }
 
 bool frmView::ReadTextFile(const std::string& path)
@@ -279,12 +278,14 @@ bool frmView::ReadTextFile(const std::string& path)
     return true;
 }
 
-bool frmView::loadPicture(const std::string& path)
+void frmView::loadPicture(const std::string& path)
 {
-    const std::optional<QImage> picture = LoadPictureFile(path);
-    if (!picture)
-        return false;
-    PicView->setPicture(QPixmap::fromImage(*picture));
+    PictureLoad load = LoadPictureFile(path);
+    if (load.outcome != PictureLoad::Outcome::Loaded) {
+        refuseFile(load.outcome == PictureLoad::Outcome::TooLarge ? PictureTooLarge() : OpenFailure());
+        return;
+    }
+    PicView->setPicture(QPixmap::fromImage(std::move(load.picture)));
     // The rule measures against the window's outer size; before the window system
     // reports a frame, the client area is the best there is.
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -295,7 +296,6 @@ bool frmView::loadPicture(const std::string& path)
         HScrol->raise();
         VScrol->raise();
     }
-    return true;
 }
 
 // Writes the core's bars and place into the widgets.
@@ -332,13 +332,11 @@ void frmView::txtDisp_OLEDragDrop(const QString& path)
 
 void frmView::PicView_OLEDragDrop(const QString& path)
 {
-    if (!loadPicture(pathBytes(path)))
-        refuseFile();
+    loadPicture(pathBytes(path));
 }
 
-void frmView::refuseFile()
+void frmView::refuseFile(const Notice& failure)
 {
-    const Notice failure = OpenFailure();
     showMessage(this, qs(failure.text), qs(failure.title), BoxIcon::None);
 }
 

@@ -183,7 +183,8 @@ void FrmViewTest::modeSwitchKeepsTextAndPicture()
     choose(*form, "a.txt");
 
     pictureMode(*form);
-    QCOMPARE(rows(list), (QStringList{"bomb.bmp", "broken.jpg", "icon.ico", "large.bmp", "small.bmp", "wide.JPG"}));
+    QCOMPARE(rows(list), (QStringList{"big.jpg", "bomb.bmp", "bomb100000.jpg", "bomb65535.jpg", "broken.jpg", "icon.ico",
+                                  "large.bmp", "many.ico", "small.bmp", "wide.JPG"}));
     for (const char* name : {"Frame", "PicView", "VScrol", "HScrol", "cmdDummy"})
         QVERIFY2(control(*form, name)->isVisible(), name);
     QVERIFY(dropTargetAt(*form, toPixels({60, 2460, 6135, 3735}).center()) != text->viewport());
