@@ -22,6 +22,7 @@
 #include <vector>
 
 class QComboBox;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -30,6 +31,7 @@ class QScrollBar;
 
 namespace poteden {
 
+class FileListModel;
 class PictureBox;
 class TextDisplay;
 
@@ -82,12 +84,15 @@ private:
     std::string folder_;  // the path of DirSelect
     int volume_ = -1;     // the volume of DriveSelect that folder_ was reached from
     const char* pattern_ = nullptr;
+    FileListModel* files_;
+    // Whether the press of the mouse now going on changed the selection, and so read the file.
+    bool readOnThisPress_ = false;
 
     QRadioButton* optType[2] = {};
     QPushButton* cmdExit = nullptr;
     QComboBox* DriveSelect = nullptr;
     QListWidget* DirSelect = nullptr;
-    QListWidget* FileSelect = nullptr;
+    QListView* FileSelect = nullptr;
     TextDisplay* txtDisp = nullptr;
     QWidget* Frame = nullptr;
     PictureBox* PicView = nullptr;

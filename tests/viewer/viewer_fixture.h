@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -45,11 +46,11 @@ inline W* control(QWidget& form, const char* name)
     return w;
 }
 
-inline QStringList rows(QListWidget* list)
+inline QStringList rows(const QAbstractItemView* list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
 
@@ -265,14 +266,15 @@ private:
     QTemporaryDir dir_;
 };
 
-// Selects a file in the file list with the mouse.
+// Clicks a file in the file list.
 inline void choose(QWidget& form, const QString& name)
 {
-    auto* list = control<QListWidget>(form, "FileSelect");
-    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(name));
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    auto* list = control<QListView>(form, "FileSelect");
+    const int row = rows(list).indexOf(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 inline void pictureMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_1"), Qt::LeftButton); }
