@@ -2,6 +2,7 @@
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
+#include "platform/display_choice.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
@@ -13,8 +14,10 @@ using namespace poteden;
 
 int main(int argc, char* argv[])
 {
-    preferPlaceableWindows(argc, argv);
-    QApplication app(argc, argv);
+    std::optional<ApplicationArguments> arguments = argumentsForDisplay(argc, argv);
+    if (!arguments)
+        return 1;
+    QApplication app(arguments->count, arguments->values());
     setupApplication();
 
     SingleInstance instance;

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstring>
 
 namespace poteden {
 
@@ -193,17 +192,6 @@ QPoint WindowPair::besideMain() const
 {
     const QRect main = main_.frameGeometry();
     return {main.x() + main.width(), main.y()};
-}
-
-void preferPlaceableWindows(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 }  // namespace poteden

@@ -79,9 +79,4 @@ private:
     QTimer placeCheck_;
 };
 
-// On a Wayland session a program cannot place its windows, and the pair would fall
-// apart. When the user has chosen no platform and an X server (XWayland) is at
-// hand, this asks Qt for its X11 platform. Call it before QApplication is made.
-void preferPlaceableWindows(int argc, char** argv);
-
 }  // namespace poteden
