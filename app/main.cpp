@@ -3,6 +3,7 @@
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
+#include "platform/display_choice.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
@@ -16,8 +17,10 @@ int main(int argc, char* argv[])
 {
     if (const auto status = answerCommandLine(argc, argv))
         return *status;
-    preferPlaceableWindows(argc, argv);
-    QApplication app(argc, argv);
+    std::optional<ApplicationArguments> arguments = argumentsForDisplay(argc, argv);
+    if (!arguments)
+        return 1;
+    QApplication app(arguments->count, arguments->values());
     setupApplication();
 
     SingleInstance instance;

@@ -6,19 +6,16 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstring>
 
 namespace poteden {
 
 WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
-    : main_(main), areaServices_(std::move(areaServices))
+    : main_(main), areaServices_(std::move(areaServices)), onX11_(x11::available())
 {
     // The pair alone decides when the program ends; the last shown window closing
     // would otherwise end it too, through quit(), which runs every close step.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     main_.installEventFilter(this);
-    placeCheck_.setInterval(50);
-    connect(&placeCheck_, &QTimer::timeout, this, &WindowPair::checkPlaces);
     // Tracking on the bare surface only: moves over a control go to the control,
     // which does not track, and are dropped there.
     main_.centralWidget()->setMouseTracking(true);
@@ -26,7 +23,28 @@ WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
     main_.wireSideWindow(SideWindow::Area, [this](QWidget*) { showArea(); });
 }
 
-WindowPair::~WindowPair() { delete area_.data(); }
+// Deleting a window sends events (its children going) while it is no longer what
+// the pair takes it for; none of them may reach the pair.
+WindowPair::~WindowPair()
+{
+    main_.removeEventFilter(this);
+    main_.centralWidget()->removeEventFilter(this);
+    if (area_) {
+        watchArea(false);
+        disconnect(area_, nullptr, this, nullptr);
+        delete area_.data();
+    }
+}
+
+void WindowPair::watchArea(bool on)
+{
+    for (QObject* watched : {static_cast<QObject*>(area_.data()), static_cast<QObject*>(area_->centralWidget())}) {
+        if (on)
+            watched->installEventFilter(this);
+        else
+            watched->removeEventFilter(this);
+    }
+}
 
 bool WindowPair::eventFilter(QObject* watched, QEvent* event)
 {
@@ -36,19 +54,12 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
             mainActivated();
         else if (type == QEvent::Close)
             mainClosing();
-        else if (type == QEvent::Move)
-            confirmPlace(&main_, mainPlacing_);
     } else if (watched == main_.centralWidget()) {
         if (type == QEvent::MouseMove)
             mainSurfaceMoved();
     } else if (area_ && watched == area_) {
-        // On X11 a window activated as it is shown can report a passing position of
-        // (0, 0) with its activation, and its real one just after; the pull waits
-        // for what the window system has queued.
         if (type == QEvent::WindowActivate)
-            QTimer::singleShot(0, this, [this] { areaWorkedIn(); });
-        else if (type == QEvent::Move)
-            confirmPlace(area_, areaPlacing_);
+            areaActivated();
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
             areaWorkedIn();
@@ -62,14 +73,17 @@ frmArea* WindowPair::load()
         return area_;
     frmArea::Services services = areaServices_;
     services.placement = [this] {
-        // frmArea moves itself there while it loads.
-        areaPlacing_ = {besideMain(), true};
-        return areaPlacing_.frame;
+        // frmArea moves itself there while it loads; on X11 showArea puts it there
+        // to the device pixel before mapping it.
+        areaPlace_ = besideMain();
+        if (!onX11_)
+            return areaPlace_;
+        const qreal ratio = main_.devicePixelRatioF();
+        return QPoint(qRound(areaPlace_.x() / ratio), qRound(areaPlace_.y() / ratio));
     };
     area_ = new frmArea(std::move(services));
-    area_->installEventFilter(this);
     area_->centralWidget()->setMouseTracking(true);
-    area_->centralWidget()->installEventFilter(this);
+    watchArea(true);
     connect(area_, &frmArea::closed, this, &WindowPair::areaClosed);
     return area_;
 }
@@ -93,72 +107,63 @@ void WindowPair::mainSurfaceMoved()
     frmArea* area = load();
     if (area->isMinimized() || !area->isVisible())
         return;
-    place(area, areaPlacing_, besideMain());
+    moveFrame(area, besideMain());
+}
+
+void WindowPair::areaActivated()
+{
+    if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
+        return;
+    pullWhenSettled(frameOf(area_), 25);
+}
+
+// A window manager may still be moving the frame of a window it has just shown
+// or brought back (an animation, a placement of its own) when Qt reports the
+// activation; the main window follows once the frame stands still.
+void WindowPair::pullWhenSettled(QRect seen, int triesLeft)
+{
+    QTimer::singleShot(40, this, [this, seen, triesLeft] {
+        if (!area_)
+            return;
+        const QRect now = frameOf(area_);
+        if (now == seen || triesLeft <= 0)
+            areaWorkedIn();
+        else
+            pullWhenSettled(now, triesLeft - 1);
+    });
 }
 
 void WindowPair::areaWorkedIn()
 {
-    if (!area_)
+    if (!area_ || main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
         return;
-    // Until its placing is confirmed the area window's frame may not stand where
-    // it was put, and the main window must not follow it there.
-    if (confirmPlace(area_, areaPlacing_))
-        return;
-    if (main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
-        return;
-    const QRect area = area_->frameGeometry();
-    place(&main_, mainPlacing_, {area.x() - main_.frameGeometry().width(), area.y()});
+    const QRect area = frameOf(area_);
+    moveFrame(&main_, {area.x() - frameOf(&main_).width(), area.y()});
 }
 
-void WindowPair::place(QWidget* window, Placing& placing, QPoint frame)
+QRect WindowPair::frameOf(QWidget* window) const
 {
-    placing = {frame, true};
-    window->move(frame);
-    watchPlace(placing);
-}
-
-// Qt may hear of a window's frame without a move event to tell; for a second
-// after a placing, its outcome is looked at again every 50 ms.
-void WindowPair::watchPlace(Placing& placing)
-{
-    placing.checksLeft = 20;
-    placeCheck_.start();
-}
-
-void WindowPair::checkPlaces()
-{
-    bool watching = false;
-    for (auto [window, placing] : {std::pair<QWidget*, Placing*>{&main_, &mainPlacing_}, {area_, &areaPlacing_}}) {
-        if (!window || !placing->active || placing->checksLeft <= 0)
-            continue;
-        --placing->checksLeft;
-        confirmPlace(window, *placing);
-        watching = true;
+    if (onX11_ && window->testAttribute(Qt::WA_WState_Created)) {
+        if (const std::optional<QRect> frame = x11::frameRect(window->winId()))
+            return *frame;
     }
-    if (!watching)
-        placeCheck_.stop();
+    return window->frameGeometry();
 }
 
-// Qt learns a window's frame from the window manager only some time after the
-// window is mapped. A move made while it still counted no frame puts the client
-// area where the frame was meant to go, one title bar too high; once the frame is
-// known, such a window is moved again.
-bool WindowPair::confirmPlace(QWidget* window, Placing& placing)
+void WindowPair::moveFrame(QWidget* window, QPoint frame)
 {
-    if (!placing.active || !window->isVisible())
-        return false;
-    const QRect frame = window->frameGeometry();
-    if (frame == window->geometry())
-        return false;  // no frame known yet
-    if (frame.topLeft() == placing.frame) {
-        placing.active = false;
-        return false;
-    }
-    // A passing position while the window manager maps the window, or the user's.
-    if (window->geometry().topLeft() != placing.frame)
-        return false;
-    window->move(placing.frame);
-    return true;
+    if (frameOf(window).topLeft() == frame)
+        return;
+    if (onX11_ && window->isVisible())
+        x11::moveFrame(window->winId(), frame);
+    else
+        window->move(frame);
+}
+
+QPoint WindowPair::besideMain() const
+{
+    const QRect main = frameOf(&main_);
+    return {main.x() + main.width(), main.y()};
 }
 
 // The main window always accepts its closing, so its close event means it goes.
@@ -171,6 +176,7 @@ void WindowPair::mainClosing()
 void WindowPair::areaClosed()
 {
     // Loaded afresh at the next activation of the main window.
+    watchArea(false);
     area_->deleteLater();
     area_ = nullptr;
     if (!main_.isVisible())
@@ -183,27 +189,20 @@ void WindowPair::showArea()
     // A minimised window comes back; any other keeps its state.
     if (area->isMinimized())
         area->setWindowState(area->windowState() & ~Qt::WindowMinimized);
+    if (onX11_ && !area->isVisible()) {
+        // Put in place before it is mapped, by its client area: Qt learns the
+        // frame's width only once the window manager has drawn it, but the frame
+        // will be as wide as the main window's. At 200 % Qt can only put a window
+        // where a logical pixel starts, which may be one device pixel short of the
+        // place; the main window's pull on activation makes up for it.
+        const x11::FrameExtents extents = x11::frameExtents(main_.winId()).value_or(x11::FrameExtents{});
+        const qreal ratio = main_.devicePixelRatioF();
+        const QPoint client = areaPlace_ + QPoint(extents.left, extents.top);
+        area->setGeometry(QRect(QPoint(qRound(client.x() / ratio), qRound(client.y() / ratio)), area->size()));
+    }
     area->show();
     area->raise();
     area->activateWindow();
-    watchPlace(areaPlacing_);
-}
-
-QPoint WindowPair::besideMain() const
-{
-    const QRect main = main_.frameGeometry();
-    return {main.x() + main.width(), main.y()};
-}
-
-void preferPlaceableWindows(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 }  // namespace poteden

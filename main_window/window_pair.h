@@ -13,8 +13,12 @@
 //     loads the area window if needed and moves a shown, non-minimised area window
 //     to the main window's right edge. Activating the area window, or moving the
 //     mouse over its bare surface, moves the main window to the area window's left
-//     edge, unless either is minimised or the main window is not shown.
-//   - The menu item shows the loaded area window where it stands.
+//     edge, unless either is minimised or the main window is not shown. Only a real
+//     change of the active window is an activation: a drag of the area window by
+//     its title bar, during which the window manager holds the focus, is none.
+//   - The menu item shows the loaded area window where it was placed at load, so
+//     its activation pulls the main window there. The window is put in place
+//     before it is mapped, so it never shows anywhere else first.
 //   - Closing the main window ends the program unless the area window is shown;
 //     closing the area window ends it unless the main window is shown. Ending runs
 //     no window's close step (QCoreApplication::exit with 0), and nothing else ends
@@ -22,14 +26,16 @@
 //   - A closed area window is gone; the next activation of the main window loads a
 //     fresh one.
 // Positions are those of the outer frames, so they only mean something where the
-// window system lets a program place its windows (X11, not Wayland).
+// window system lets a program place its windows (X11, not Wayland). On X11 they are
+// taken in device pixels from the window system, so the frames touch exactly and
+// stand level at any scale.
 #pragma once
 
 #include "area/frm_area.h"
+#include "platform/x11_frames.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 namespace poteden {
 
@@ -50,38 +56,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the pair last put a window's frame, until the window system's answer
-    // has been checked.
-    struct Placing {
-        QPoint frame;
-        bool active = false;
-        int checksLeft = 0;
-    };
-
     frmArea* load();
     void mainActivated();
     void mainSurfaceMoved();
+    void areaActivated();
+    void pullWhenSettled(QRect seen, int triesLeft);
     void areaWorkedIn();
     void mainClosing();
     void areaClosed();
     void showArea();
+    void watchArea(bool on);
+
+    // Outer frames, in device pixels where the window system tells them.
+    QRect frameOf(QWidget* window) const;
+    void moveFrame(QWidget* window, QPoint frame);
     QPoint besideMain() const;
-    void place(QWidget* window, Placing& placing, QPoint frame);
-    bool confirmPlace(QWidget* window, Placing& placing);
-    void watchPlace(Placing& placing);
-    void checkPlaces();
 
     FormMain& main_;
     frmArea::Services areaServices_;
     QPointer<frmArea> area_;
-    Placing mainPlacing_;
-    Placing areaPlacing_;
-    QTimer placeCheck_;
+    QPoint areaPlace_;  // where the area window's frame went at load
+    bool onX11_;
+    x11::GrabFocusWatch focusWatch_;
 };
-
-// On a Wayland session a program cannot place its windows, and the pair would fall
-// apart. When the user has chosen no platform and an X server (XWayland) is at
-// hand, this asks Qt for its X11 platform. Call it before QApplication is made.
-void preferPlaceableWindows(int argc, char** argv);
 
 }  // namespace poteden

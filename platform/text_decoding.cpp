@@ -10,11 +10,19 @@ QString decodeUtf8(std::string_view bytes)
     return qs(bytes);
 }
 
-// ICU, which Qt reaches code page 932 through, writes U+001A for bytes it cannot
-// decode: the same character a real 1A byte gives. So the real ones are passed on
-// here, and every U+001A the decoder writes becomes the replacement character. A
-// line end after each run makes the decoder give out a lead byte left alone at the
-// end instead of keeping it for input that never comes.
+namespace {
+
+bool isLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isTrail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
+}  // namespace
+
+// Bytes 00-7F are the same characters in code page 932 as in ASCII, and are passed
+// on here one by one: ICU, which Qt reaches code page 932 through, swaps some
+// control codes (1C and 7F) and writes U+001A for what it cannot decode. Only runs
+// of the other bytes, cut so that they hold whole pairs, go to the decoder; a
+// U+001A out of it is then always its mark for a failure. A lead byte without its
+// trail byte is a failure the decoder would keep back for input that never comes.
 QString decodeCodePage932(std::string_view bytes)
 {
     QStringDecoder decoder("CP932");
@@ -25,20 +33,34 @@ QString decodeCodePage932(std::string_view bytes)
 
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t mark = bytes.find('\x1A', start);
-        std::string run(bytes.substr(start, mark == std::string_view::npos ? std::string_view::npos : mark - start));
-        run += '\n';
-        QString part = decoder.decode(QByteArrayView(run.data(), static_cast<qsizetype>(run.size())));
-        part.chop(1);
-        part.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));
-        text += part;
-        if (mark == std::string_view::npos)
-            return text;
-        text += QChar(0x1A);
-        start = mark + 1;
+    const auto byteAt = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (byteAt(i) < 0x80) {
+            text += QChar(byteAt(i++));
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < bytes.size() && byteAt(i) >= 0x80) {
+            if (!isLead(byteAt(i))) {
+                ++i;
+            } else if (i + 1 < bytes.size() && isTrail(byteAt(i + 1))) {
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        if (i > start) {
+            QString part = decoder.decode(QByteArrayView(bytes.data() + start, static_cast<qsizetype>(i - start)));
+            part.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));
+            text += part;
+        }
+        if (i < bytes.size() && isLead(byteAt(i))) {
+            text += QChar(QChar::ReplacementCharacter);  // its trail byte is missing
+            ++i;
+        }
     }
+    return text;
 }
 
 }  // namespace poteden

@@ -2,6 +2,7 @@
 
 #include "platform/app_folder.h"
 #include "platform/text_decoding.h"
+#include "viewer/file_list_model.h"
 #include "viewer/file_names.h"
 #include "viewer/folder_listing.h"
 #include "viewer/open_failure.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,7 +81,8 @@ frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
 
 frmView::frmView(QWidget* owner, Places places)
     : QDialog(owner, kFixedDialog),
-      places_(std::move(places))
+      places_(std::move(places)),
+      files_(new FileListModel(this))
 {
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(qs("簡易ビューワ"));
@@ -100,10 +103,21 @@ void frmView::buildControls()
     txtDisp->setTabChangesFocus(true);
     connect(txtDisp, &TextDisplay::fileDropped, this, &frmView::txtDisp_OLEDragDrop, Qt::QueuedConnection);
 
-    FileSelect = placeControl(new QListWidget(this), kFileSelect);
+    FileSelect = placeControl(new QListView(this), kFileSelect);
+    FileSelect->setModel(files_);
     FileSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FileSelect->setUniformItemSizes(true);
-    connect(FileSelect, &QListWidget::itemSelectionChanged, this, &frmView::FileSelect_Click);
+    FileSelect->viewport()->installEventFilter(this);
+    connect(FileSelect->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        readOnThisPress_ = true;
+        FileSelect_Click();
+    });
+    // A click on the file already selected reads it again: it may have changed.
+    connect(FileSelect, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!readOnThisPress_ && FileSelect->selectionModel()->isSelected(index))
+            FileSelect_Click();
+    });
 
     DirSelect = placeControl(new QListWidget(this), kDirSelect);
     DirSelect->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -243,29 +257,28 @@ bool frmView::setFolder(const std::string& folder, int volume)
     for (const std::string& name : listing->subfolders)
         addRow(closed, name, FullPath(folder, name), static_cast<int>(chain.size()));
 
-    const QSignalBlocker quietFiles(FileSelect);
-    FileSelect->clear();
-    for (const std::string& name : listing->files) {
-        auto* row = new QListWidgetItem(shownName(name), FileSelect);
-        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    {
+        const QSignalBlocker quietFiles(FileSelect->selectionModel());
+        files_->setNames(std::move(listing->files));
     }
+    FileSelect->scrollToTop();
+    DirSelect->scrollToItem(DirSelect->currentItem());
     return true;
 }
 
 void frmView::FileSelect_Click()
 {
-    const QList<QListWidgetItem*> selected = FileSelect->selectedItems();
+    const QModelIndexList selected = FileSelect->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const std::string path = FullPath(folder_, itemBytes(selected.front()));
+    const std::string path = FullPath(folder_, files_->name(selected.front().row()));
     if (textMode()) {
         if (!ReadTextFile(path))
             refuseFile();
         return;
     }
     txtDisp->clear();
-    if (!loadPicture(path))
-        refuseFile();
+    loadPicture(path);
 }
 
 bool frmView::ReadTextFile(const std::string& path)
@@ -279,12 +292,14 @@ bool frmView::ReadTextFile(const std::string& path)
     return true;
 }
 
-bool frmView::loadPicture(const std::string& path)
+void frmView::loadPicture(const std::string& path)
 {
-    const std::optional<QImage> picture = LoadPictureFile(path);
-    if (!picture)
-        return false;
-    PicView->setPicture(QPixmap::fromImage(*picture));
+    PictureLoad load = LoadPictureFile(path);
+    if (load.outcome != PictureLoad::Outcome::Loaded) {
+        refuseFile(load.outcome == PictureLoad::Outcome::TooLarge ? PictureTooLarge() : OpenFailure());
+        return;
+    }
+    PicView->setPicture(QPixmap::fromImage(std::move(load.picture)));
     // The rule measures against the window's outer size; before the window system
     // reports a frame, the client area is the best there is.
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -295,7 +310,6 @@ bool frmView::loadPicture(const std::string& path)
         HScrol->raise();
         VScrol->raise();
     }
-    return true;
 }
 
 // Writes the core's bars and place into the widgets.
@@ -332,13 +346,11 @@ void frmView::txtDisp_OLEDragDrop(const QString& path)
 
 void frmView::PicView_OLEDragDrop(const QString& path)
 {
-    if (!loadPicture(pathBytes(path)))
-        refuseFile();
+    loadPicture(pathBytes(path));
 }
 
-void frmView::refuseFile()
+void frmView::refuseFile(const Notice& failure)
 {
-    const Notice failure = OpenFailure();
     showMessage(this, qs(failure.text), qs(failure.title), BoxIcon::None);
 }
 
@@ -355,6 +367,8 @@ void frmView::keyPressEvent(QKeyEvent* event)
 // Enter opens the chosen folder, as a double click does.
 bool frmView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FileSelect->viewport() && event->type() == QEvent::MouseButtonPress)
+        readOnThisPress_ = false;
     if (watched == DirSelect && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -9,10 +9,11 @@
 // with "Text1" in the text box and no picture, and keeps nothing when closed.
 // The reading rules live in the Qt-free cores (text_file_reader.h, text_encoding.h,
 // folder_listing.h, volumes.h, picture_scroll.h); the handlers read the controls,
-// ask a core and write what it answers. Any file that cannot be shown gives the one
-// box of open_failure.h and leaves the window as it was.
+// ask a core and write what it answers. Any file that cannot be shown gives a box
+// of open_failure.h and leaves the window as it was.
 #pragma once
 
+#include "viewer/open_failure.h"
 #include "viewer/picture_scroll.h"
 #include "viewer/volumes.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QComboBox;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -29,6 +31,7 @@ class QScrollBar;
 
 namespace poteden {
 
+class FileListModel;
 class PictureBox;
 class TextDisplay;
 
@@ -71,21 +74,25 @@ private:
     // untouched, when the folder cannot be read.
     bool setFolder(const std::string& folder, int volume);
     bool ReadTextFile(const std::string& path);
-    bool loadPicture(const std::string& path);
+    // Shows the picture, or refuses it with the message that says why.
+    void loadPicture(const std::string& path);
     void applyScroll();
-    void refuseFile();
+    void refuseFile(const Notice& failure = OpenFailure());
 
     Places places_;
     PictureScroll scroll_;
     std::string folder_;  // the path of DirSelect
     int volume_ = -1;     // the volume of DriveSelect that folder_ was reached from
     const char* pattern_ = nullptr;
+    FileListModel* files_;
+    // Whether the press of the mouse now going on changed the selection, and so read the file.
+    bool readOnThisPress_ = false;
 
     QRadioButton* optType[2] = {};
     QPushButton* cmdExit = nullptr;
     QComboBox* DriveSelect = nullptr;
     QListWidget* DirSelect = nullptr;
-    QListWidget* FileSelect = nullptr;
+    QListView* FileSelect = nullptr;
     TextDisplay* txtDisp = nullptr;
     QWidget* Frame = nullptr;
     PictureBox* PicView = nullptr;

@@ -1,5 +1,6 @@
-// The one message the viewer shows: a file it was asked to show could not be
-// opened, read or loaded. OK only, no icon.
+// The messages the viewer shows when a file it was asked to show cannot be shown:
+// it could not be opened, read or loaded, or it is a picture too large to show.
+// OK only, no icon.
 #pragma once
 
 #include "engine/notice.h"
@@ -7,5 +8,10 @@
 namespace poteden {
 
 inline Notice OpenFailure() { return {"ファイルのオープンに失敗しました。", "オープンエラー"}; }
+
+inline Notice PictureTooLarge()
+{
+    return {"画像が大きすぎるため表示できません。\n表示できるのは２億６千万画素までです。", "オープンエラー"};
+}
 
 }  // namespace poteden

@@ -10,11 +10,15 @@ namespace poteden {
 
 namespace {
 
-// The image of a multi-image file (an icon's sizes) with the most pixels; the
-// first when the reader cannot tell sizes without decoding.
-int largestImage(QImageReader& reader)
+bool tooLarge(QSize size) { return size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels; }
+
+// Each image of an icon has a 16-byte entry after the 6-byte header.
+bool iconDirectoryFits(qint64 fileSize, int count) { return 6 + qint64(count) * 16 <= fileSize; }
+
+// The image of an icon with the most pixels; the first when the reader cannot tell
+// sizes without decoding.
+int largestImage(QImageReader& reader, int count)
 {
-    const int count = reader.imageCount();
     int best = 0;
     qint64 bestArea = -1;
     for (int i = 0; i < count; ++i) {
@@ -32,30 +36,38 @@ int largestImage(QImageReader& reader)
 
 }  // namespace
 
-std::optional<QImage> LoadPictureFile(const std::string& path)
+PictureLoad LoadPictureFile(const std::string& path)
 {
+    using Outcome = PictureLoad::Outcome;
     std::optional<RegularFile> opened = RegularFile::open(path);
     if (!opened)
-        return std::nullopt;
+        return {};
+    const auto fileSize = static_cast<qint64>(opened->size());
     QFile file;
     const int descriptor = opened->release();
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return std::nullopt;
+        return {};
     }
 
     QImageReader reader(&file);
     reader.setAllocationLimit(kPictureMemoryLimitMB);
     reader.setAutoTransform(true);
-    if (reader.imageCount() > 1) {
-        const int best = largestImage(reader);
-        if (!reader.jumpToImage(best))
-            return std::nullopt;
+    const QByteArray format = reader.format();
+    // Other formats with several images (animations) show their first.
+    if (format == "ico" || format == "cur") {
+        const int count = reader.imageCount();
+        if (count > 1) {
+            if (!iconDirectoryFits(fileSize, count) || !reader.jumpToImage(largestImage(reader, count)))
+                return {};
+        }
     }
+    if (tooLarge(reader.size()))
+        return {Outcome::TooLarge, {}};
     QImage picture = reader.read();
     if (picture.isNull())
-        return std::nullopt;
-    return picture;
+        return {};
+    return {Outcome::Loaded, std::move(picture)};
 }
 
 }  // namespace poteden

@@ -1,6 +1,8 @@
-// Listing a folder of 10,000 files, half of them text files: the Qt-free listing
-// (one readdir pass, masks, sort) and the window refilling its folder and file
-// lists, as a change of mode does. Runs without a display (offscreen).
+// Folders of 10,000 and 100,000 files, half of them text files: the Qt-free listing
+// (one readdir pass, masks, sort), the viewer opening on the folder until it is on
+// screen, and the viewer refilling its lists as a change of mode does. Each row
+// reports its time per file, which stays flat when the cost grows with the count.
+// Runs without a display (offscreen).
 #include "viewer/folder_listing.h"
 #include "viewer/frm_view.h"
 
@@ -11,44 +13,89 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int kFiles = 10000;
-QString gFolder;
+std::map<int, std::unique_ptr<QTemporaryDir>> gFolders;
+
+// A folder of `count` empty files, made once.
+std::string folderOf(int count)
+{
+    std::unique_ptr<QTemporaryDir>& dir = gFolders[count];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        for (int i = 0; i < count; ++i) {
+            QFile file(dir->filePath(QStringLiteral("file%1.%2").arg(i, 6, 10, QChar('0')).arg(i % 2 ? "txt" : "jpg")));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+        }
+    }
+    return dir->path().toStdString();
+}
+
+poteden::frmView::Places placesIn(const std::string& folder)
+{
+    poteden::frmView::Places places;
+    places.applicationFolder = folder;
+    places.currentFolder = folder;
+    places.volumes = {{"/", ""}};
+    return places;
+}
+
+void perFile(benchmark::State& state, int filesPerRun)
+{
+    state.counters["per file"] =
+        benchmark::Counter(filesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 void listCore(benchmark::State& state)
 {
-    std::size_t listed = 0;
+    const std::string folder = folderOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const auto listing = poteden::ListFolder(gFolder.toStdString(), "*.txt;*.lst;*.log");
-        listed = listing ? listing->files.size() : 0;
-        benchmark::DoNotOptimize(listed);
+        const auto listing = poteden::ListFolder(folder, "*.txt;*.lst;*.log");
+        benchmark::DoNotOptimize(listing);
     }
-    state.counters["files listed"] = static_cast<double>(listed);
+    perFile(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(listCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(listCore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// From making the viewer to its first painting, as opening it from the menu does.
+void openViewer(benchmark::State& state)
+{
+    const std::string folder = folderOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        poteden::frmView form(nullptr, placesIn(folder));
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            state.SkipWithError("the viewer did not show");
+        QCoreApplication::processEvents();
+    }
+    perFile(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(openViewer)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One round trip text → picture → text refills the lists twice.
 void refillWindowLists(benchmark::State& state)
 {
-    poteden::frmView::Places places;
-    places.applicationFolder = gFolder.toStdString();
-    places.currentFolder = places.applicationFolder;
-    places.volumes = {{"/", ""}};
-    poteden::frmView form(nullptr, places);
+    poteden::frmView form(nullptr, placesIn(folderOf(static_cast<int>(state.range(0)))));
+    form.show();
     auto* textOption = form.findChild<QRadioButton*>("optType_0");
     auto* pictureOption = form.findChild<QRadioButton*>("optType_1");
     for (auto _ : state) {
         pictureOption->setChecked(true);
+        QCoreApplication::processEvents();
         textOption->setChecked(true);
+        QCoreApplication::processEvents();
     }
+    perFile(state, 2 * static_cast<int>(state.range(0)));
 }
-BENCHMARK(refillWindowLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(refillWindowLists)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -59,18 +106,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     poteden::setupApplication();
 
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    gFolder = dir.path();
-    for (int i = 0; i < kFiles; ++i) {
-        QFile file(dir.filePath(QStringLiteral("file%1.%2").arg(i, 5, 10, QChar('0')).arg(i % 2 ? "txt" : "jpg")));
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-    }
-
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    gFolders.clear();
     return 0;
 }

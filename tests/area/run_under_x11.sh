@@ -2,6 +2,7 @@
 # Runs a test program on an X display of its own with a window manager, so that
 # window positions and activation behave as on a desktop:
 #   run_under_x11.sh PROGRAM [ARGS...]
+# X_SCREEN sets the screen's size and depth (1280x1024x24 unless given).
 # Exits with the program's status; 77 (skipped) when Xvfb or openbox is missing.
 set -uo pipefail
 
@@ -23,7 +24,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to fd 3.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -1,30 +1,78 @@
 // The main window and the area window as a pair, on a real X display with a window
-// manager (run_under_x11.sh), where positions are the window system's own.
+// manager (run_under_x11.sh), where positions are the window system's own. Frames
+// are read from the X server in device pixels, so the suite means the same run at
+// 100 % and at 200 % (QT_SCALE_FACTOR=2); drags of title bars are real pointer
+// drags (xdotool), which the window manager carries out.
 #include "main_window/window_pair.h"
 
 #include "main_window/form_main.h"
 #include "widgets/app_setup.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 #include <memory>
 
 using namespace poteden;
 
 namespace {
 
-QPoint frameAt(const QWidget* window) { return window->frameGeometry().topLeft(); }
+// The outer frame of a top-level window: the window manager's own window, the
+// child of the root that holds the client. Device pixels.
+QRect deviceFrame(const QWidget* window)
+{
+    static Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        qFatal("no X display");
+    Window w = static_cast<Window>(window->winId());
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, w, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        w = parent;
+    }
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display, w, &a))
+        return {};
+    return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+}
 
+QPoint frameAt(const QWidget* window) { return deviceFrame(window).topLeft(); }
+
+// Where a frame goes to stand against the right-hand edge of `window`'s frame.
 QPoint rightEdgeOf(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = deviceFrame(window);
     return {frame.x() + frame.width(), frame.y()};
 }
+
+// Less than a logical pixel apart, counted in device pixels.
+bool withinOneLogicalPixel(QPoint a, QPoint b, const QWidget& window)
+{
+    const QPoint off = a - b;
+    if (qAbs(off.x()) < window.devicePixelRatio() && qAbs(off.y()) < window.devicePixelRatio())
+        return true;
+    qWarning("%d,%d apart", off.x(), off.y());
+    return false;
+}
+
+// Edge to edge, level at the top.
+bool touching(const QWidget* left, const QWidget* right) { return rightEdgeOf(left) == frameAt(right); }
 
 // A point of the client surface with no control within a few pixels.
 QPoint bareSpot(QWidget* client)
@@ -57,6 +105,47 @@ void movePointer(QWidget* widget, QPoint pos)
     QTest::qWait(30);
 }
 
+// Drags `window` by its title bar with the real pointer, by `by` device pixels,
+// and waits until the window manager has let it go.
+void dragTitleBar(const QWidget* window, QPoint by)
+{
+    const QRect frame = deviceFrame(window);
+    const QPoint grip(frame.center().x(), frame.y() + 8);
+    QStringList steps{"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"};
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = grip + by * step / 4;
+        steps << "sleep" << "0.05" << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << "sleep" << "0.05" << "mouseup" << "1";
+    // The program's events go on while the pointer moves, as they do for a user.
+    QProcess xdotool;
+    xdotool.start("xdotool", steps);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(xdotool.exitCode(), 0);
+    QTRY_COMPARE(frameAt(window), frame.topLeft() + by);
+}
+
+// The outer frame of a window at the moment the X server maps it.
+class MapWatch : public QAbstractNativeEventFilter {
+public:
+    explicit MapWatch(const QWidget* window) : window_(window) { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~MapWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window_->winId() && mapped.isNull())
+            mapped = deviceFrame(window_);
+        return false;
+    }
+
+    QRect mapped;
+
+private:
+    const QWidget* window_;
+};
+
 // Runs the program's event loop until the program is ended or `waitMs` pass; gives
 // the exit code, or -1 when nothing ended it. It is the application's own loop, as
 // ending the program leaves every other loop at once from then on.
@@ -83,16 +172,17 @@ struct Pair {
     {
         form.findChild<QAction*>(QStringLiteral("mnuAreaForm"))->trigger();
         QVERIFY(QTest::qWaitForWindowActive(pair.area()));
-        // Its activation pulls the main window once the window system has placed it.
-        QTRY_COMPARE(rightEdgeOf(&form), frameAt(pair.area()));
+        // Its activation pulls the main window there.
+        QTRY_VERIFY(touching(&form, pair.area()));
         QTest::qWait(100);
     }
 
-    // Moves the main window as a drag of its title bar would, and waits for the move.
-    void dragMainTo(QPoint to)
+    // Moves the main window without activating anything, and waits for the move.
+    void moveMainBy(QPoint by)
     {
-        form.move(to);
-        QTRY_COMPARE(frameAt(&form), to);
+        const QPoint before = frameAt(&form);
+        form.move(form.frameGeometry().topLeft() + by);
+        QTRY_VERIFY(frameAt(&form) != before);
     }
 
     FormMain form;
@@ -105,39 +195,57 @@ class WindowPairTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setupApplication(); }
-    void startLoadsAreaHiddenAtRightEdge();
+    void startLoadsAreaHidden();
     void menuShowsAreaWhereItStands();
+    void menuAfterMainWasDraggedPullsMain();
     void activationMovesNothing();
     void mouseOverBareSurfacePullsArea();
     void mouseOverKeyPullsNothing();
     void areaPullsMain();
+    void titleBarDragIsNoActivation();
     void minimisedWindowsTakeNoPart();
     void closingMainWithAreaHiddenEnds();
     void closingMainWithAreaShownLeavesArea();
     void closingAreaLoadsFreshNextTime();
     void areaHasNoParent();
+    void pairGoesWithItsWindows();
 };
 
-void WindowPairTest::startLoadsAreaHiddenAtRightEdge()
+void WindowPairTest::startLoadsAreaHidden()
 {
     Pair p;
     QVERIFY(!p.pair.area()->isVisible());
-    QCOMPARE(p.pair.area()->pos(), rightEdgeOf(&p.form));
 }
 
+// The area window's frame goes where it was placed at load, at the main window's
+// right edge, before it is mapped: it is never seen anywhere else. Qt puts a
+// window where a logical pixel starts, which at 200 % can be one device pixel
+// short; the main window's pull on activation makes up for it.
 void WindowPairTest::menuShowsAreaWhereItStands()
 {
     Pair p;
     const QPoint mainBefore = frameAt(&p.form);
     const QPoint placed = rightEdgeOf(&p.form);
+    MapWatch watch(p.pair.area());
     p.showArea();
-    // The area window's frame goes where it was placed at load, so the main window
-    // has no reason to move.
-    QTRY_COMPARE(frameAt(p.pair.area()), placed);
-    QCOMPARE(frameAt(&p.form), mainBefore);
-    // Edge to edge, level at the top.
-    QCOMPARE(p.pair.area()->frameGeometry().left(), p.form.frameGeometry().right() + 1);
-    QCOMPARE(p.pair.area()->frameGeometry().top(), p.form.frameGeometry().top());
+    QVERIFY(withinOneLogicalPixel(watch.mapped.topLeft(), placed, p.form));
+    QCOMPARE(frameAt(p.pair.area()), watch.mapped.topLeft());
+    QVERIFY(withinOneLogicalPixel(frameAt(&p.form), mainBefore, p.form));
+    QVERIFY(touching(&p.form, p.pair.area()));
+}
+
+// The main window dragged away after the area window was loaded: the area window
+// shows where it was placed, and its activation pulls the main window to it.
+void WindowPairTest::menuAfterMainWasDraggedPullsMain()
+{
+    Pair p;
+    const QPoint placed = rightEdgeOf(&p.form);
+    dragTitleBar(&p.form, {-151, 243});
+    MapWatch watch(p.pair.area());
+    p.showArea();
+    QVERIFY(withinOneLogicalPixel(watch.mapped.topLeft(), placed, p.form));
+    QCOMPARE(frameAt(p.pair.area()), watch.mapped.topLeft());
+    QVERIFY(touching(&p.form, p.pair.area()));
 }
 
 void WindowPairTest::activationMovesNothing()
@@ -145,7 +253,7 @@ void WindowPairTest::activationMovesNothing()
     Pair p;
     p.showArea();
     const QPoint areaAt = frameAt(p.pair.area());
-    p.dragMainTo(frameAt(&p.form) + QPoint(-60, 90));
+    p.moveMainBy({-60, 90});
     const QPoint mainAt = frameAt(&p.form);
 
     p.form.activateWindow();
@@ -161,13 +269,13 @@ void WindowPairTest::mouseOverBareSurfacePullsArea()
     p.showArea();
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    p.dragMainTo(frameAt(&p.form) + QPoint(-60, 90));
+    dragTitleBar(&p.form, {-61, 93});
 
     QWidget* client = p.form.centralWidget();
     const QPoint spot = bareSpot(client);
     QVERIFY(spot.x() >= 0);
     movePointer(client, spot);
-    QTRY_COMPARE(frameAt(p.pair.area()), rightEdgeOf(&p.form));
+    QTRY_VERIFY(touching(&p.form, p.pair.area()));
 }
 
 void WindowPairTest::mouseOverKeyPullsNothing()
@@ -177,7 +285,7 @@ void WindowPairTest::mouseOverKeyPullsNothing()
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     const QPoint areaAt = frameAt(p.pair.area());
-    p.dragMainTo(frameAt(&p.form) + QPoint(-60, 90));
+    p.moveMainBy({-60, 90});
 
     auto* key = p.form.findChild<QPushButton*>(QStringLiteral("cmdCalc_0"));
     QVERIFY(key);
@@ -192,18 +300,34 @@ void WindowPairTest::areaPullsMain()
     p.showArea();
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    p.dragMainTo(frameAt(&p.form) + QPoint(-60, 90));
+    p.moveMainBy({-60, 90});
 
     // Activation of the area window pulls the main window to its left edge.
     p.pair.area()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p.pair.area()));
-    QTRY_COMPARE(rightEdgeOf(&p.form), frameAt(p.pair.area()));
+    QTRY_VERIFY(touching(&p.form, p.pair.area()));
 
-    // So does the mouse over its bare surface.
-    p.dragMainTo(frameAt(&p.form) + QPoint(-40, 60));
+    // So does the mouse over its bare surface, wherever the user dragged it.
+    dragTitleBar(p.pair.area(), {37, 23});
     QWidget* client = p.pair.area()->centralWidget();
     movePointer(client, bareSpot(client));
-    QTRY_COMPARE(rightEdgeOf(&p.form), frameAt(p.pair.area()));
+    QTRY_VERIFY(touching(&p.form, p.pair.area()));
+}
+
+// A drag of the active area window by its title bar: the window manager holds the
+// focus while it lasts, which is no change of the active window, and the pointer
+// never crosses the area window's surface. The main window stays.
+void WindowPairTest::titleBarDragIsNoActivation()
+{
+    Pair p;
+    p.showArea();
+    p.moveMainBy({-60, 90});
+    const QPoint mainAt = frameAt(&p.form);
+    QVERIFY(QApplication::activeWindow() == p.pair.area());
+    dragTitleBar(p.pair.area(), {41, -27});
+    QTest::qWait(400);
+    QCOMPARE(frameAt(&p.form), mainAt);
+    QVERIFY(QApplication::activeWindow() == p.pair.area());
 }
 
 void WindowPairTest::minimisedWindowsTakeNoPart()
@@ -218,7 +342,7 @@ void WindowPairTest::minimisedWindowsTakeNoPart()
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     const QPoint areaAt = area->pos();
-    p.dragMainTo(frameAt(&p.form) + QPoint(-60, 90));
+    p.moveMainBy({-60, 90});
     movePointer(p.form.centralWidget(), bareSpot(p.form.centralWidget()));
     QTest::qWait(200);
     QCOMPARE(area->pos(), areaAt);
@@ -226,13 +350,13 @@ void WindowPairTest::minimisedWindowsTakeNoPart()
     // A minimised main window is not pulled by the area window.
     area->showNormal();
     QVERIFY(QTest::qWaitForWindowActive(area));
-    QTRY_COMPARE(rightEdgeOf(&p.form), frameAt(area));
+    QTRY_VERIFY(touching(&p.form, area));
     p.form.showMinimized();
     QTRY_VERIFY(p.form.isMinimized());
     const QPoint mainAt = p.form.pos();
-    const QPoint movedTo = frameAt(area) + QPoint(50, 50);
-    area->move(movedTo);
-    QTRY_COMPARE(frameAt(area), movedTo);
+    const QPoint areaBefore = frameAt(area);
+    area->move(area->frameGeometry().topLeft() + QPoint(50, 50));
+    QTRY_VERIFY(frameAt(area) != areaBefore);
     movePointer(area->centralWidget(), bareSpot(area->centralWidget()));
     area->activateWindow();
     QTest::qWait(200);
@@ -287,6 +411,25 @@ void WindowPairTest::areaHasNoParent()
     Pair p;
     QVERIFY(!p.pair.area()->parent());
     QVERIFY(p.pair.area()->isWindow());
+}
+
+// The pair deleted with the area window shown takes the area window with it; the
+// events of its going reach no one who took it for a whole window. A build with
+// the undefined-behaviour sanitizer catches a pair that still listens.
+void WindowPairTest::pairGoesWithItsWindows()
+{
+    FormMain form;
+    auto pair = std::make_unique<WindowPair>(form, frmArea::Services{});
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(pair->area());
+    form.findChild<QAction*>(QStringLiteral("mnuAreaForm"))->trigger();
+    QPointer<frmArea> area = pair->area();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    pair.reset();
+    QVERIFY(area.isNull());
+    QTest::qWait(50);
 }
 
 QTEST_MAIN(WindowPairTest)

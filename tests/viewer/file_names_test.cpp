@@ -67,6 +67,12 @@ private slots:
         QTest::newRow("question mark is not none") << "a?c" << "ac" << false;
         QTest::newRow("star may be empty") << "a*c" << "ac" << true;
         QTest::newRow("star backs up") << "*ab*ab" << "xabyabab" << true;
+        QTest::newRow("question mark is one Japanese character") << "?.txt" << "あ.txt" << true;
+        QTest::newRow("question mark is not one byte of it") << "???.txt" << "あ.txt" << false;
+        QTest::newRow("a star in the name is matched by the mask's star") << "*.txt" << "*x.txt" << true;
+        QTest::newRow("a star in the name is no wildcard") << "a*.txt" << "a*b.txt" << true;
+        QTest::newRow("a name's star against a letter of the mask") << "ab.txt" << "a*.txt" << false;
+        QTest::newRow("letters fold, Japanese is matched as it is") << "日本*.TXT" << "日本語.txt" << true;
         QTest::newRow("empty masks between separators") << ";;*.txt;" << "a.txt" << true;
         QTest::newRow("an empty pattern matches nothing") << "" << "a.txt" << false;
     }

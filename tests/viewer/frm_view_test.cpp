@@ -18,6 +18,8 @@ private slots:
     void listClickShowsText_data();
     void listClickShowsText();
     void fileListKeys();
+    void clickOnSelectedFileReadsItAgain();
+    void refilledListStartsAtTheTop();
     void listClickRefusals_data();
     void listClickRefusals();
     void modeSwitchKeepsTextAndPicture();
@@ -113,9 +115,9 @@ void FrmViewTest::startsInTheApplicationFolder()
     const QStringList chain = QDir(files_.file("")).absolutePath().split('/', Qt::SkipEmptyParts);
     QCOMPARE(rows(folders), QStringList{"/"} + chain + QStringList{"sub"});
     QCOMPARE(folders->currentRow(), chain.size());
-    QCOMPARE(rows(control<QListWidget>(*form, "FileSelect")), (QStringList{"a.txt", "B.LOG", "empty.txt", "pipe.txt", "utf8.txt"}));
+    QCOMPARE(rows(control<QListView>(*form, "FileSelect")), (QStringList{"a.txt", "B.LOG", "empty.txt", "pipe.txt", "utf8.txt"}));
     QVERIFY(control<QRadioButton>(*form, "optType_0")->isChecked());
-    QVERIFY(control<QListWidget>(*form, "FileSelect")->selectedItems().isEmpty());
+    QVERIFY(control<QListView>(*form, "FileSelect")->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void FrmViewTest::listClickShowsText_data()
@@ -142,7 +144,7 @@ void FrmViewTest::listClickShowsText()
 void FrmViewTest::fileListKeys()
 {
     auto form = files_.open();
-    auto* list = control<QListWidget>(*form, "FileSelect");
+    auto* list = control<QListView>(*form, "FileSelect");
     auto* text = control<QPlainTextEdit>(*form, "txtDisp");
     QTest::keyClick(text, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), list);
@@ -150,6 +152,56 @@ void FrmViewTest::fileListKeys()
     QCOMPARE(text->toPlainText(), QString::fromUtf8("日本語"));
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(text->toPlainText(), QStringLiteral("Hello\tworld"));
+}
+
+void FrmViewTest::clickOnSelectedFileReadsItAgain()
+{
+    const QString path = files_.file("changing.txt");
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write("first");
+    auto form = files_.open();
+    auto* text = control<QPlainTextEdit>(*form, "txtDisp");
+    choose(*form, "changing.txt");
+    QCOMPARE(text->toPlainText(), QStringLiteral("first"));
+    write("second");
+    choose(*form, "changing.txt");
+    QCOMPARE(text->toPlainText(), QStringLiteral("second"));
+    QVERIFY(QFile::remove(path));
+}
+
+// Scrolled down in one listing, the next starts at its first row.
+void FrmViewTest::refilledListStartsAtTheTop()
+{
+    const QString folder = files_.file("many");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 300; ++i) {
+        for (const char* extension : {"txt", "jpg"}) {
+            QFile file(QStringLiteral("%1/%2.%3").arg(folder).arg(i, 3, 10, QChar('0')).arg(extension));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    auto form = files_.open();
+    auto* folders = control<QListWidget>(*form, "DirSelect");
+    auto* list = control<QListView>(*form, "FileSelect");
+    doubleClick(folders, folders->findItems("many", Qt::MatchExactly).value(0));
+    QCOMPARE(rows(list).size(), 300);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+    list->scrollToBottom();
+    QVERIFY(list->verticalScrollBar()->value() > 0);
+    pictureMode(*form);
+    QCOMPARE(rows(list).first(), QStringLiteral("000.jpg"));
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+
+    list->scrollToBottom();
+    doubleClick(folders, folders->item(folders->currentRow() - 1));
+    QCOMPARE(rows(list).first(), QStringLiteral("big.jpg"));
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 void FrmViewTest::listClickRefusals_data()
@@ -178,12 +230,13 @@ void FrmViewTest::listClickRefusals()
 void FrmViewTest::modeSwitchKeepsTextAndPicture()
 {
     auto form = files_.open();
-    auto* list = control<QListWidget>(*form, "FileSelect");
+    auto* list = control<QListView>(*form, "FileSelect");
     auto* text = control<QPlainTextEdit>(*form, "txtDisp");
     choose(*form, "a.txt");
 
     pictureMode(*form);
-    QCOMPARE(rows(list), (QStringList{"bomb.bmp", "broken.jpg", "icon.ico", "large.bmp", "small.bmp", "wide.JPG"}));
+    QCOMPARE(rows(list), (QStringList{"big.jpg", "bomb.bmp", "bomb100000.jpg", "bomb65535.jpg", "broken.jpg", "icon.ico",
+                                  "large.bmp", "many.ico", "small.bmp", "wide.JPG"}));
     for (const char* name : {"Frame", "PicView", "VScrol", "HScrol", "cmdDummy"})
         QVERIFY2(control(*form, name)->isVisible(), name);
     QVERIFY(dropTargetAt(*form, toPixels({60, 2460, 6135, 3735}).center()) != text->viewport());
@@ -208,7 +261,7 @@ void FrmViewTest::textDrops()
     auto form = files_.open();
     QWidget* target = control<QPlainTextEdit>(*form, "txtDisp")->viewport();
     auto* text = control<QPlainTextEdit>(*form, "txtDisp");
-    const QStringList listBefore = rows(control<QListWidget>(*form, "FileSelect"));
+    const QStringList listBefore = rows(control<QListView>(*form, "FileSelect"));
 
     auto words = std::make_unique<QMimeData>();
     words->setText("dragged words");
@@ -228,7 +281,7 @@ void FrmViewTest::textDrops()
     QCOMPARE(boxes.seen()[0].title, kFailureTitle);
     QCOMPARE(text->toPlainText(), QStringLiteral("not listed"));
     QVERIFY(control<QRadioButton>(*form, "optType_0")->isChecked());
-    QCOMPARE(rows(control<QListWidget>(*form, "FileSelect")), listBefore);
+    QCOMPARE(rows(control<QListView>(*form, "FileSelect")), listBefore);
     QVERIFY(drag(target, files({files_.file("a.txt")})));
     QCOMPARE(text->toPlainText(), QStringLiteral("Hello\tworld"));
 }
@@ -237,7 +290,7 @@ void FrmViewTest::folderAndVolumeChoice()
 {
     auto form = files_.open();
     auto* folders = control<QListWidget>(*form, "DirSelect");
-    auto* list = control<QListWidget>(*form, "FileSelect");
+    auto* list = control<QListView>(*form, "FileSelect");
     auto* volumes = control<QComboBox>(*form, "DriveSelect");
 
     QListWidgetItem* sub = folders->findItems("sub", Qt::MatchExactly).value(0);

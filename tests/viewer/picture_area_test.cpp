@@ -17,6 +17,7 @@ private slots:
     void pictureFailuresKeepThePicture_data();
     void pictureFailuresKeepThePicture();
     void iconShowsItsLargestImage();
+    void largePhotoShows();
     void clearButton();
     void pictureDrops();
 
@@ -85,13 +86,19 @@ void PictureAreaTest::negativeMaxDoesNotMoveThePicture()
 void PictureAreaTest::pictureFailuresKeepThePicture_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("not a picture") << "broken.jpg";
-    QTest::newRow("a picture past the memory limit") << "bomb.bmp";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a picture") << "broken.jpg" << kFailure;
+    QTest::newRow("an icon that claims 65535 images") << "many.ico" << kFailure;
+    QTest::newRow("a bitmap that claims 30000 × 30000 and holds nothing") << "bomb.bmp" << kFailure;
+    QTest::newRow("a photo of 300 megapixels") << "big.jpg" << kTooLarge;
+    QTest::newRow("65535 × 65535 declared") << "bomb65535.jpg" << kTooLarge;
+    QTest::newRow("100000 × 100000 declared") << "bomb100000.jpg" << kTooLarge;
 }
 
 void PictureAreaTest::pictureFailuresKeepThePicture()
 {
     QFETCH(QString, name);
+    QFETCH(QString, message);
     auto form = files_.open();
     pictureMode(*form);
     choose(*form, "large.bmp");
@@ -103,7 +110,7 @@ void PictureAreaTest::pictureFailuresKeepThePicture()
     BoxAnswerer boxes;
     choose(*form, name);
     QTRY_COMPARE(boxes.seen().size(), 1);
-    QCOMPARE(boxes.seen()[0].text, kFailure);
+    QCOMPARE(boxes.seen()[0].text, message);
     QCOMPARE(boxes.seen()[0].title, kFailureTitle);
     QCOMPARE(control(*form, "PicView")->geometry(), before);
     QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(600, 400));
@@ -118,6 +125,24 @@ void PictureAreaTest::iconShowsItsLargestImage()
     pictureMode(*form);
     choose(*form, "icon.ico");
     QCOMPARE(control(*form, "PicView")->size(), QSize(48, 48));
+}
+
+// A phone photo of 36 megapixels takes 144 MB decoded, more than Qt lets a
+// reader take unless told.
+void PictureAreaTest::largePhotoShows()
+{
+    const QString path = files_.path("photo.jpg");
+    {
+        QImage photo(6000, 6000, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(path, "JPG", 30));
+    }
+    auto form = files_.open();
+    pictureMode(*form);
+    BoxAnswerer boxes;
+    QVERIFY(drag(control(*form, "PicView"), files({path})));
+    QTRY_COMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(6000, 6000));
+    QVERIFY(boxes.seen().isEmpty());
 }
 
 void PictureAreaTest::clearButton()

@@ -79,6 +79,21 @@ private slots:
             QCOMPARE(result, text);
     }
 
+    // Code page 932 shares bytes 00-7F with ASCII: each one, control codes
+    // included, comes through as its own character, also right after a
+    // double-byte character.
+    void codePage932KeepsEveryAsciiByte()
+    {
+        const QString nichi = QString::fromUtf8("日");
+        for (int byte = 0; byte < 0x80; ++byte) {
+            const QByteArray bytes = QByteArray("\x93\xFA") + char(byte) + "\x93\xFA";
+            QCOMPARE(decodeCodePage932(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
+                     nichi + QChar(byte) + nichi);
+        }
+        const QByteArray swapped("\x93\xFA\x1C\x7F");
+        QCOMPARE(shown(swapped, false), QString::fromUtf8("日") + QChar(0x1C) + QChar(0x7F));
+    }
+
     // Bytes that are neither UTF-8 nor code page 932 still give text, one
     // replacement character or more where they fail, and the readable rest intact.
     void invalidBytesAreReplaced_data()

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -32,6 +33,8 @@ namespace viewertest {
 using poteden::frmView;
 
 inline const QString kFailure = QString::fromUtf8("ファイルのオープンに失敗しました。");
+inline const QString kTooLarge =
+    QString::fromUtf8("画像が大きすぎるため表示できません。\n表示できるのは２億６千万画素までです。");
 inline const QString kFailureTitle = QString::fromUtf8("オープンエラー");
 
 template <class W = QWidget>
@@ -43,11 +46,11 @@ inline W* control(QWidget& form, const char* name)
     return w;
 }
 
-inline QStringList rows(QListWidget* list)
+inline QStringList rows(const QAbstractItemView* list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
 
@@ -83,6 +86,49 @@ inline QByteArray twoSizeIcon()
         offset += quint32(images[i].size());
     }
     return ico + images[0] + images[1];
+}
+
+// A small sound JPEG whose frame header claims `width` × `height`: what a
+// decompression bomb declares, or the head of a photo too large to show.
+inline QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        qFatal("no JPEG frame header");
+    qToBigEndian(height, bytes.data() + frame + 5);
+    qToBigEndian(width, bytes.data() + frame + 7);
+    return bytes;
+}
+
+// A small sound PNG whose header claims `width` × `height`, its checksum made right.
+inline QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    QByteArray bytes = png(16, 16, Qt::gray);
+    qToBigEndian(width, bytes.data() + 16);
+    qToBigEndian(height, bytes.data() + 20);
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    qToBigEndian(~crc, bytes.data() + 29);
+    return bytes;
+}
+
+// An icon header whose directory claims 65535 images, followed by one real entry.
+inline QByteArray iconOfManyImages()
+{
+    QByteArray ico = twoSizeIcon();
+    ico[4] = char(0xFF);
+    ico[5] = char(0xFF);
+    return ico;
 }
 
 // A bitmap header that claims 30000 × 30000 pixels of 32 bits and holds no pixels.
@@ -170,6 +216,11 @@ public:
         write("notes.md", "not listed");
         write("broken.jpg", "no picture here");
         write("bomb.bmp", bitmapBomb());
+        write("big.jpg", jpegDeclaring(20000, 15000));
+        // Pictures are known by their bytes, not their names: these are PNG files.
+        write("bomb65535.jpg", pngDeclaring(65535, 65535));
+        write("bomb100000.jpg", pngDeclaring(100000, 100000));
+        write("many.ico", iconOfManyImages());
         write("icon.ico", twoSizeIcon());
         write("sub/c.txt", "in sub");
         if (::mkfifo(QFile::encodeName(file("pipe.txt")).constData(), 0600) != 0)
@@ -217,14 +268,15 @@ private:
     QTemporaryDir dir_;
 };
 
-// Selects a file in the file list with the mouse.
+// Clicks a file in the file list.
 inline void choose(QWidget& form, const QString& name)
 {
-    auto* list = control<QListWidget>(form, "FileSelect");
-    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(name));
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    auto* list = control<QListView>(form, "FileSelect");
+    const int row = rows(list).indexOf(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 inline void pictureMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_1"), Qt::LeftButton); }

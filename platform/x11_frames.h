@@ -1,0 +1,60 @@
+// Window frames on X11, in the device pixels of the root window, for the windows
+// that must stand edge to edge exactly at any scale. Qt keeps positions in logical
+// pixels, rounded at scales above 100 %, and knows a window's frame only some time
+// after mapping it; the X server and the window manager know both exactly.
+//
+// Every function answers "nothing" (or does nothing) when the program does not run
+// on X11; the caller then places windows through Qt.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QPoint>
+#include <QRect>
+#include <QWindow>
+#include <optional>
+
+namespace poteden::x11 {
+
+// The widths of the window manager's frame around a client window.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+bool available();
+
+// The frame the window manager drew around `window` (_NET_FRAME_EXTENTS); none
+// before it managed the window, or where it draws no frame or does not tell.
+std::optional<FrameExtents> frameExtents(WId window);
+
+// The outer frame of a mapped window.
+std::optional<QRect> frameRect(WId window);
+
+// Moves the outer frame of a mapped window so its top-left corner is at `frame`.
+void moveFrame(WId window, QPoint frame);
+
+// Watches the focus of the program's windows. A window manager takes the focus
+// away with a grab for as long as the user drags a window by its title bar, and
+// gives it back when the grab ends; Qt reports that as a fresh activation. This
+// tells those apart from a real change of the active window.
+class GrabFocusWatch : public QAbstractNativeEventFilter {
+public:
+    GrabFocusWatch();
+    ~GrabFocusWatch() override;
+    GrabFocusWatch(const GrabFocusWatch&) = delete;
+    GrabFocusWatch& operator=(const GrabFocusWatch&) = delete;
+
+    // True, once, when `window` last got the focus back at the end of a grab that
+    // had taken it from `window`: it was the active window all along.
+    bool takeRegainedAfterGrab(WId window);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    WId lostToGrab_ = 0;
+    WId regained_ = 0;
+};
+
+}  // namespace poteden::x11
