@@ -1,6 +1,6 @@
 #include "area/frm_area.h"
 
-#include "area/shape_diagrams.h"
+#include "engine/table_order.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -29,20 +29,22 @@ constexpr int kClientWidth = 4785;
 constexpr int kClientHeightKeys = 3360;
 constexpr int kClientHeightPanel = 5445;
 
-// One measurement box and the label above it; the caption is the slot's own.
+// One measurement box and the label above it; the caption is the measure's own.
 struct InputSpec {
+    Measure measure;
     const char* labelName;
     Twips labelRect;
     Twips boxRect;
 };
-constexpr std::array<InputSpec, kSlotCount> kInputs{{
-    {"Label1", {120, 60, 1515, 255}, {120, 300, 1515, 270}},
-    {"Label2", {1680, 60, 1515, 255}, {1680, 300, 1515, 270}},
-    {"Label3", {3240, 60, 1515, 255}, {3240, 300, 1515, 270}},
-    {"Label7", {120, 600, 1515, 255}, {120, 840, 1515, 270}},
-    {"Label8", {1680, 600, 1515, 255}, {1680, 840, 1515, 270}},
-    {"Label4", {3240, 600, 1515, 255}, {3240, 840, 1515, 270}},
-}};
+constexpr InputSpec kInputs[kMeasureCount] = {
+    {Measure::Height, "Label1", {120, 60, 1515, 255}, {120, 300, 1515, 270}},
+    {Measure::Base, "Label2", {1680, 60, 1515, 255}, {1680, 300, 1515, 270}},
+    {Measure::Top, "Label3", {3240, 60, 1515, 255}, {3240, 300, 1515, 270}},
+    {Measure::Length, "Label7", {120, 600, 1515, 255}, {120, 840, 1515, 270}},
+    {Measure::Width, "Label8", {1680, 600, 1515, 255}, {1680, 840, 1515, 270}},
+    {Measure::Radius, "Label4", {3240, 600, 1515, 255}, {3240, 840, 1515, 270}},
+};
+static_assert(inNameOrder(kInputs, &InputSpec::measure), "each row sits at its measure's index");
 
 constexpr ControlSpec kClear{"cmdClear", "クリア(&C)", {120, 1680, 1515, 375}, "入力した値をクリアします"};
 constexpr ControlSpec kResultCaption{"lbl2", "", {1440, 1140, 1995, 255}};
@@ -51,13 +53,13 @@ constexpr ControlSpec kKind{"lblKind", "", {120, 3480, 1485, 255}};
 constexpr Twips kDiagramRect{1680, 3360, 3090, 1965};
 
 // The keys stand in a grid of three columns, the clear key first, then the shape
-// keys in index order.
+// keys in shape order.
 constexpr std::array<int, 3> kKeyColumns{120, 1680, 3240};
 constexpr int kKeyTop = 1680, kKeyRowStep = 420, kKeyWidth = 1515, kKeyHeight = 375;
 
-Twips shapeKeyRect(int index)
+Twips shapeKeyRect(Shape shape)
 {
-    const int cell = index + 1;
+    const int cell = indexOf(shape) + 1;
     return {kKeyColumns[cell % 3], kKeyTop + kKeyRowStep * (cell / 3), kKeyWidth, kKeyHeight};
 }
 
@@ -89,19 +91,19 @@ void frmArea::buildControls(QWidget* client)
     const QFont captionFont = uiFont(9, true);
     const QFont keyFont = uiFont(9.75, true);
 
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const InputSpec& input = kInputs[slot];
-        QLabel* caption = makeLabel(client, {input.labelName, SlotCaption(slot), input.labelRect}, Qt::AlignHCenter);
+    for (const InputSpec& input : kInputs) {
+        const char* measure = MeasureCaption(input.measure);
+        QLabel* caption = makeLabel(client, {input.labelName, measure, input.labelRect}, Qt::AlignHCenter);
         setSingleBorder(caption);
         caption->setFont(captionFont);
 
-        const std::string name = utf8(indexedName("txtInput", slot));
+        const std::string name = utf8(indexedName("txtInput", indexOf(input.measure)));
         QLineEdit* box = makeTextBox(client, {name.c_str(), "", input.boxRect}, Qt::AlignRight);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        box->setAccessibleName(qs(SlotCaption(slot)));
+        box->setAccessibleName(qs(measure));
         box->installEventFilter(this);
         caption->setBuddy(box);
-        txtInput[slot] = box;
+        txtInput[input.measure] = box;
     }
 
     lbl2 = makeLabel(client, kResultCaption, Qt::AlignHCenter);
@@ -121,18 +123,20 @@ void frmArea::buildControls(QWidget* client)
     cmdClear->installEventFilter(this);
 
     for (int i = 0; i < kShapeCount; ++i) {
+        const Shape shape = shapeAt(i);
         const std::string name = utf8(indexedName("cmdCalc", i));
-        QPushButton* key = makeButton(client, {name.c_str(), ShapeCaption(i), shapeKeyRect(i)});
+        QPushButton* key = makeButton(client, {name.c_str(), ShapeCaption(shape), shapeKeyRect(shape)});
         key->setFont(keyFont);
-        connect(key, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
+        connect(key, &QPushButton::clicked, this, [this, shape] { cmdCalc_Click(shape); });
         key->installEventFilter(this);
         cmdCalc[i] = key;
     }
 
-    for (int i = 0; i < kDiagramCount; ++i) {
-        ImgZ[i] = new DiagramView(i, client);
-        ImgZ[i]->setObjectName(indexedName("ImgZ", i));
-        ImgZ[i]->setGeometry(toPixels(kDiagramRect));
+    for (const Diagram diagram : allDiagrams()) {
+        const int number = diagramNumber(diagram);
+        ImgZ[number] = new DiagramView(diagram, client);
+        ImgZ[number]->setObjectName(indexedName("ImgZ", number));
+        ImgZ[number]->setGeometry(toPixels(kDiagramRect));
     }
 
     lblKind = makeLabel(client, kKind, Qt::AlignHCenter);
@@ -193,14 +197,15 @@ void frmArea::Form_Load()
     mnuSubNon->setEnabled(false);
 }
 
-void frmArea::cmdCalc_Click(int index)
+void frmArea::cmdCalc_Click(Shape shape)
 {
-    const ShapeOutcome out = EvaluateShape(index, {utf8(txtInput[0]->text()), utf8(txtInput[1]->text()),
-                                                   utf8(txtInput[2]->text()), utf8(txtInput[3]->text()),
-                                                   utf8(txtInput[4]->text()), utf8(txtInput[5]->text())});
-    showDiagram(out.DiagramIndex);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        txtInput[slot]->setText(qs(out.Inputs[slot]));
+    MeasureTexts texts;
+    for (int i = 0; i < kMeasureCount; ++i)
+        texts.values[i] = utf8(txtInput.values[i]->text());
+    const ShapeOutcome out = EvaluateShape(shape, texts);
+    showDiagram(shape);
+    for (int i = 0; i < kMeasureCount; ++i)
+        txtInput.values[i]->setText(qs(out.Inputs.values[i]));
     lblKind->setText(qs(out.KindCaption));
     lbl2->setText(qs(out.ResultCaption));
     if (out.Succeeded) {
@@ -218,7 +223,7 @@ void frmArea::cmdClear_Click()
     lblAnswer->showText(QString());
     lbl2->clear();
     lblKind->clear();
-    showDiagram(0);
+    showDiagram(kBlankDiagram);
 }
 
 void frmArea::mnuSubView_Click()
@@ -290,10 +295,10 @@ bool frmArea::txtInput_KeyPress(const QKeyEvent* event)
 
 void frmArea::setClientHeight(int twips) { client_->setFixedSize(twipsSize(kClientWidth, twips)); }
 
-void frmArea::showDiagram(int index)
+void frmArea::showDiagram(Diagram diagram)
 {
     for (DiagramView* picture : ImgZ)
-        picture->setVisible(picture->index() == index);
+        picture->setVisible(picture->diagram() == diagram);
 }
 
 }  // namespace poteden

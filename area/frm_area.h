@@ -15,6 +15,7 @@
 #pragma once
 
 #include "area/help_program.h"
+#include "area/shape_diagrams.h"
 #include "area/shape_formulas.h"
 
 #include <QMainWindow>
@@ -29,7 +30,6 @@ class QPushButton;
 
 namespace poteden {
 
-class DiagramView;
 class ResultLabel;
 
 class frmArea : public QMainWindow {
@@ -65,7 +65,7 @@ private:
     void buildMenu();
     void Form_Load();
 
-    void cmdCalc_Click(int index);
+    void cmdCalc_Click(Shape shape);
     void cmdClear_Click();
     void mnuSubView_Click();
     void mnuSubNon_Click();
@@ -75,18 +75,18 @@ private:
     static bool txtInput_KeyPress(const QKeyEvent* event);
 
     void setClientHeight(int twips);
-    void showDiagram(int index);
+    void showDiagram(Diagram diagram);
 
     Services services_;
     bool refused_ = false;
     QWidget* client_ = nullptr;
-    std::array<QLineEdit*, kSlotCount> txtInput{};
+    PerMeasure<QLineEdit*> txtInput{};
     std::array<QPushButton*, kShapeCount> cmdCalc{};
     QPushButton* cmdClear = nullptr;
     QLabel* lbl2 = nullptr;
     ResultLabel* lblAnswer = nullptr;
     QLabel* lblKind = nullptr;
-    std::array<DiagramView*, 12> ImgZ{};
+    std::array<DiagramView*, kDiagramCount> ImgZ{};
     QAction* mnuSubView = nullptr;
     QAction* mnuSubNon = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "area/shape_diagrams.h"
 
+#include "engine/table_order.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 
@@ -290,20 +291,33 @@ void cone(Sketch& s)
     s.measure(centre, centre + QPointF(rx, 0), kBlue, "半径", {153, 98});
 }
 
-using Figure = void (*)(Sketch&);
-constexpr std::array<Figure, kDiagramCount> kFigures{
-    nullptr,        triangle,        rectangleAndParallelogram, trapezoid,         circle, sphereWithCut,
-    triangularPrism, rectangularBox, cylinder,                  triangularPyramid, rectangularPyramid, cone,
+struct FigureSpec {
+    Shape shape;
+    void (*draw)(Sketch&);
 };
+constexpr FigureSpec kFigures[kShapeCount] = {
+    {Shape::Triangle, triangle},
+    {Shape::Rectangle, rectangleAndParallelogram},
+    {Shape::Trapezoid, trapezoid},
+    {Shape::Circle, circle},
+    {Shape::Sphere, sphereWithCut},
+    {Shape::TriangularPrism, triangularPrism},
+    {Shape::RectangularPrism, rectangularBox},
+    {Shape::Cylinder, cylinder},
+    {Shape::TriangularPyramid, triangularPyramid},
+    {Shape::RectangularPyramid, rectangularPyramid},
+    {Shape::Cone, cone},
+};
+static_assert(inNameOrder(kFigures, &FigureSpec::shape), "each row sits at its shape's index");
 
 }  // namespace
 
-DiagramScene diagramScene(int index)
+DiagramScene diagramScene(Diagram diagram)
 {
     DiagramScene scene;
-    if (const Figure figure = kFigures[index]) {
+    if (diagram) {
         Sketch sketch(scene);
-        figure(sketch);
+        kFigures[indexOf(*diagram)].draw(sketch);
     }
     return scene;
 }
@@ -330,9 +344,9 @@ void drawScene(QPainter& painter, const DiagramScene& scene)
     painter.restore();
 }
 
-void drawDiagram(QPainter& painter, int index) { drawScene(painter, diagramScene(index)); }
+void drawDiagram(QPainter& painter, Diagram diagram) { drawScene(painter, diagramScene(diagram)); }
 
-DiagramView::DiagramView(int index, QWidget* parent) : QFrame(parent), index_(index)
+DiagramView::DiagramView(Diagram diagram, QWidget* parent) : QFrame(parent), diagram_(diagram)
 {
     setSingleBorder(this);
     setFocusPolicy(Qt::NoFocus);
@@ -345,7 +359,7 @@ void DiagramView::paintEvent(QPaintEvent* event)
     const QRect room = contentsRect();
     painter.fillRect(room, kSilver);
     painter.translate(room.x() + (room.width() - kDiagramWidth) / 2.0, room.y() + (room.height() - kDiagramHeight) / 2.0);
-    drawDiagram(painter, index_);
+    drawDiagram(painter, diagram_);
 }
 
 }  // namespace poteden

@@ -1,12 +1,14 @@
 // The twelve diagram pictures of the area window, drawn as vectors so that they
-// stay sharp at any screen scale. Picture 0 is the bare silver ground; picture k
-// (1 to 11) belongs to shape key k − 1 and shows the figure as a black outline
-// filled white, each measure its formula uses drawn as a coloured line beside its
-// name (高さ red; 底辺, 半径 and 横 blue; 縦 and the upper side 上底 green).
+// stay sharp at any screen scale. The blank picture is the bare silver ground; the
+// diagram of each shape shows the figure as a black outline filled white, each
+// measure its formula uses drawn as a coloured line beside its name (高さ red;
+// 底辺, 半径 and 横 blue; 縦 and the upper side 上底 green).
 //
 // A picture is a scene of strokes and labels, so that what it draws can be looked
 // at apart: every name stands clear of every line of its picture and inside it.
 #pragma once
+
+#include "area/shape_formulas.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,13 +17,31 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
+#include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
 namespace poteden {
 
-inline constexpr int kDiagramCount = 12;
+// A picture of the panel: the diagram of a shape, or the blank picture.
+using Diagram = std::optional<Shape>;
+inline constexpr Diagram kBlankDiagram = std::nullopt;
+
+inline constexpr int kDiagramCount = 1 + kShapeCount;
+
+// Every picture: the blank one, then the shapes' in shape order. A picture's
+// position here is its number in the window's picture array.
+constexpr std::array<Diagram, kDiagramCount> allDiagrams()
+{
+    std::array<Diagram, kDiagramCount> diagrams{kBlankDiagram};
+    for (int i = 0; i < kShapeCount; ++i)
+        diagrams[1 + i] = shapeAt(i);
+    return diagrams;
+}
+constexpr int diagramNumber(Diagram diagram) { return diagram ? 1 + indexOf(*diagram) : 0; }
+
 inline constexpr int kDiagramWidth = 202;  // logical pixels
 inline constexpr int kDiagramHeight = 127;
 
@@ -44,26 +64,26 @@ struct DiagramScene {
     std::vector<DiagramLabel> labels;    // drawn over the strokes
 };
 
-// The strokes and labels of picture `index`, in the coordinates (0, 0, 202, 127).
-DiagramScene diagramScene(int index);
+// The strokes and labels of a picture, in the coordinates (0, 0, 202, 127).
+DiagramScene diagramScene(Diagram diagram);
 
 // The silver ground, then the scene, clipped to the picture.
 void drawScene(QPainter& painter, const DiagramScene& scene);
 
-// Draws picture `index` into the rectangle (0, 0, 202, 127) of `painter`.
-void drawDiagram(QPainter& painter, int index);
+// Draws a picture into the rectangle (0, 0, 202, 127) of `painter`.
+void drawDiagram(QPainter& painter, Diagram diagram);
 
 // One picture inside a single border, the picture centred in the frame.
 class DiagramView : public QFrame {
 public:
-    DiagramView(int index, QWidget* parent);
-    int index() const { return index_; }
+    DiagramView(Diagram diagram, QWidget* parent);
+    Diagram diagram() const { return diagram_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int index_;
+    Diagram diagram_;
 };
 
 }  // namespace poteden

@@ -3,8 +3,10 @@
 // present, then gives the area or volume as display text, or names the first
 // missing measure. It works on texts alone and keeps nothing between calls.
 //
-//   ShapeOutcome out = EvaluateShape(3, {"", "", "", "", "", "2"});   // 円
-//   out.Succeeded == true; out.AnswerCaption == "12.56"; out.Inputs == {"", "", "", "", "", "2"}
+//   MeasureTexts texts;
+//   texts[Measure::Radius] = "2";
+//   ShapeOutcome out = EvaluateShape(Shape::Circle, texts);
+//   out.Succeeded == true; out.AnswerCaption == "12.56"; out.Inputs[Measure::Radius] == "2"
 //
 // What it promises:
 //   - A box that is empty or holds only blanks (U+0020) counts as "0", the
@@ -28,31 +30,57 @@
 
 namespace poteden {
 
-inline constexpr int kSlotCount = 6;
+// The shapes, in the order of the window's shape keys.
+enum class Shape {
+    Triangle, Rectangle, Trapezoid, Circle, Sphere,
+    TriangularPrism, RectangularPrism, Cylinder, TriangularPyramid, RectangularPyramid, Cone,
+};
 inline constexpr int kShapeCount = 11;
 
-// The six measurement texts, slot 0 to 5: 高さ, 底辺, 上辺, 縦, 横, 半径.
-using SlotTexts = std::array<std::string, kSlotCount>;
+constexpr int indexOf(Shape shape) { return static_cast<int>(shape); }
+constexpr Shape shapeAt(int index) { return static_cast<Shape>(index); }
+
+// The measures, in the order of the window's measurement boxes: 高さ, 底辺, 上辺, 縦, 横, 半径.
+enum class Measure { Height, Base, Top, Length, Width, Radius };
+inline constexpr int kMeasureCount = 6;
+
+constexpr int indexOf(Measure measure) { return static_cast<int>(measure); }
+constexpr Measure measureAt(int index) { return static_cast<Measure>(index); }
+
+// One value for each measure, looked up by the measure; a loop visits them in measure order.
+template <class T>
+struct PerMeasure {
+    std::array<T, kMeasureCount> values{};
+
+    constexpr T& operator[](Measure measure) { return values[indexOf(measure)]; }
+    constexpr const T& operator[](Measure measure) const { return values[indexOf(measure)]; }
+    constexpr auto begin() { return values.begin(); }
+    constexpr auto end() { return values.end(); }
+    constexpr auto begin() const { return values.begin(); }
+    constexpr auto end() const { return values.end(); }
+    bool operator==(const PerMeasure&) const = default;
+};
+
+// The six measurement texts as the boxes hold them.
+using MeasureTexts = PerMeasure<std::string>;
 
 struct ShapeOutcome {
-    SlotTexts Inputs;           // what the six boxes show afterwards
-    int DiagramIndex = 0;       // shape key + 1: the diagram to show
+    MeasureTexts Inputs;        // what the six boxes show afterwards
     std::string KindCaption;    // the shape's name
     std::string ResultCaption;  // what is computed
     bool Succeeded = false;
     std::string AnswerCaption;  // only when Succeeded
     std::string ErrorMessage;   // only when not Succeeded
     std::string ErrorTitle;     // only when not Succeeded: "入力エラー"
-    int FocusInput = 0;         // only when not Succeeded: the box that takes the focus
+    Measure FocusInput = {};    // only when not Succeeded: the box that takes the focus
 };
 
-// `shapeKey` 0 to 10, the index of the pressed key.
-ShapeOutcome EvaluateShape(int shapeKey, const SlotTexts& texts);
+ShapeOutcome EvaluateShape(Shape shape, const MeasureTexts& texts);
 
-// The caption of a measurement box ("高さ" … "半径"), slot 0 to 5.
-const char* SlotCaption(int slot);
+// The caption of a measurement box ("高さ" … "半径").
+const char* MeasureCaption(Measure measure);
 
-// The caption of a shape key ("三角形" … "円錐"), key 0 to 10.
-const char* ShapeCaption(int shapeKey);
+// The caption of a shape key ("三角形" … "円錐").
+const char* ShapeCaption(Shape shape);
 
 }  // namespace poteden

@@ -77,18 +77,18 @@ private slots:
 
     void namesStandClear_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shape");
         QTest::addColumn<int>("scale");
         for (int scale : {1, 2})
-            for (int index = 1; index < kDiagramCount; ++index)
-                QTest::addRow("%s at %d %%", ShapeCaption(index - 1), scale * 100) << index << scale;
+            for (int shape = 0; shape < kShapeCount; ++shape)
+                QTest::addRow("%s at %d %%", ShapeCaption(shapeAt(shape)), scale * 100) << shape << scale;
     }
 
     void namesStandClear()
     {
-        QFETCH(int, index);
+        QFETCH(int, shape);
         QFETCH(int, scale);
-        const DiagramScene scene = diagramScene(index);
+        const DiagramScene scene = diagramScene(shapeAt(shape));
         QVERIFY(!scene.labels.empty());
         const QImage lines = inkOf(linesOf(scene), scale);
         std::vector<QImage> names;

@@ -2,26 +2,30 @@
 #include "area/shape_formulas.h"
 
 #include <QTest>
+#include <optional>
 
 using namespace poteden;
 
+Q_DECLARE_METATYPE(poteden::Shape)
+
 namespace {
 
-enum Key { Triangle, Rectangle, Trapezoid, Circle, Sphere, Prism, Box, Cylinder, TriPyramid, Pyramid, Cone };
+using enum Shape;
+using enum Measure;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Box texts written as "高さ|底辺|上辺|縦|横|半径".
-SlotTexts boxTexts(const QString& joined)
+MeasureTexts boxTexts(const QString& joined)
 {
     const QStringList parts = joined.split(u'|');
-    SlotTexts texts;
-    for (int i = 0; i < kSlotCount; ++i)
-        texts[i] = parts.value(i).toStdString();
+    MeasureTexts texts;
+    for (int i = 0; i < kMeasureCount; ++i)
+        texts[measureAt(i)] = parts.value(i).toStdString();
     return texts;
 }
 
-QString joined(const SlotTexts& texts)
+QString joined(const MeasureTexts& texts)
 {
     QStringList parts;
     for (const std::string& t : texts)
@@ -44,12 +48,12 @@ private slots:
 
 void ShapeFormulasTest::results_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Shape>("key");
     QTest::addColumn<QString>("boxes");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("boxesAfter");
 
-    auto row = [](const char* name, int key, const char* boxes, const char* answer, const char* after) {
+    auto row = [](const char* name, Shape key, const char* boxes, const char* answer, const char* after) {
         QTest::newRow(name) << key << QString::fromUtf8(boxes) << QString::fromUtf8(answer) << QString::fromUtf8(after);
     };
     row("triangle, other boxes emptied", Triangle, "3|5||||", "7.5", "3|5||||");
@@ -58,10 +62,10 @@ void ShapeFormulasTest::results_data()
     row("circle with 3.14", Circle, "|||||2", "12.56", "|||||2");
     row("sphere", Sphere, "|||||3", "113.04", "|||||3");
     row("sphere, fifteen digits", Sphere, "|||||1", "4.18666666666667", "|||||1");
-    row("triangular prism", Prism, "6|5||4||", "60", "6|5||4||");
-    row("triangular pyramid", TriPyramid, "6|5||4||", "20", "6|5||4||");
-    row("rectangular box", Box, "2|||3|4|", "24", "2|||3|4|");
-    row("rectangular pyramid", Pyramid, "2|||3|4|", "8", "2|||3|4|");
+    row("triangular prism", TriangularPrism, "6|5||4||", "60", "6|5||4||");
+    row("triangular pyramid", TriangularPyramid, "6|5||4||", "20", "6|5||4||");
+    row("rectangular box", RectangularPrism, "2|||3|4|", "24", "2|||3|4|");
+    row("rectangular pyramid", RectangularPyramid, "2|||3|4|", "8", "2|||3|4|");
     row("cylinder", Cylinder, "5|||||2", "62.8", "5|||||2");
     row("cone", Cone, "5|||||2", "20.9333333333333", "5|||||2");
     row("typed 0 in an unused box is emptied", Circle, "0|0|0|0|0|2", "12.56", "|||||2");
@@ -76,7 +80,7 @@ void ShapeFormulasTest::results_data()
 
 void ShapeFormulasTest::results()
 {
-    QFETCH(int, key);
+    QFETCH(Shape, key);
     QFETCH(QString, boxes);
     QFETCH(QString, answer);
     QFETCH(QString, boxesAfter);
@@ -85,52 +89,53 @@ void ShapeFormulasTest::results()
     QVERIFY(out.Succeeded);
     QCOMPARE(q(out.AnswerCaption), answer);
     QCOMPARE(joined(out.Inputs), boxesAfter);
-    QCOMPARE(out.DiagramIndex, key + 1);
 }
 
 void ShapeFormulasTest::failures_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<Shape>("key");
     QTest::addColumn<QString>("boxes");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("focus");
     QTest::addColumn<QString>("boxesAfter");
 
-    auto row = [](const char* name, int key, const char* boxes, const char* message, int focus, const char* after) {
-        QTest::newRow(name) << key << QString::fromUtf8(boxes) << QString::fromUtf8(message) << focus
-                            << QString::fromUtf8(after);
+    // No focus: the press succeeds.
+    auto row = [](const char* name, Shape key, const char* boxes, const char* message, std::optional<Measure> focus,
+                  const char* after) {
+        QTest::newRow(name) << key << QString::fromUtf8(boxes) << QString::fromUtf8(message)
+                            << (focus ? indexOf(*focus) : -1) << QString::fromUtf8(after);
     };
     const char* allZero = "0|0|0|0|0|0";
     // Each shape's own order of checks, all boxes empty.
-    row("triangle checks 高さ", Triangle, "|||||", "正しい高さを入れてください。", 0, allZero);
-    row("rectangle checks 縦", Rectangle, "|||||", "正しい縦を入れてください。", 3, allZero);
-    row("trapezoid checks 上辺 last", Trapezoid, "4|3||||", "正しい上辺を入れてください。", 2, "4|3|0|0|0|0");
-    row("circle checks 半径", Circle, "|||||", "正しい半径を入れてください。", 5, allZero);
-    row("cylinder checks 半径 first", Cylinder, "|||||", "正しい半径を入れてください。", 5, allZero);
-    row("cone checks 高さ first", Cone, "|||||", "正しい高さを入れてください。", 0, allZero);
-    row("prism checks 縦 before 底辺", Prism, "6|||||", "正しい縦を入れてください。", 3, "6|0|0|0|0|0");
-    row("triangular pyramid checks 底辺 before 縦", TriPyramid, "6|||||", "正しい底辺を入れてください。", 1,
+    row("triangle checks 高さ", Triangle, "|||||", "正しい高さを入れてください。", Height, allZero);
+    row("rectangle checks 縦", Rectangle, "|||||", "正しい縦を入れてください。", Length, allZero);
+    row("trapezoid checks 上辺 last", Trapezoid, "4|3||||", "正しい上辺を入れてください。", Top, "4|3|0|0|0|0");
+    row("circle checks 半径", Circle, "|||||", "正しい半径を入れてください。", Radius, allZero);
+    row("cylinder checks 半径 first", Cylinder, "|||||", "正しい半径を入れてください。", Radius, allZero);
+    row("cone checks 高さ first", Cone, "|||||", "正しい高さを入れてください。", Height, allZero);
+    row("prism checks 縦 before 底辺", TriangularPrism, "6|||||", "正しい縦を入れてください。", Length, "6|0|0|0|0|0");
+    row("triangular pyramid checks 底辺 before 縦", TriangularPyramid, "6|||||", "正しい底辺を入れてください。", Base,
         "6|0|0|0|0|0");
-    row("box checks 横 last", Box, "2|||3||", "正しい横を入れてください。", 4, "2|0|0|3|0|0");
-    row("typed 0 is missing", Circle, "|||||0", "正しい半径を入れてください。", 5, allZero);
-    row("blank-only box is missing", Circle, "|||||   ", "正しい半径を入れてください。", 5, allZero);
-    row("texts stay as typed", Triangle, "| 3 |1.2.3|||", "正しい高さを入れてください。", 0, "0| 3 |1.2.3|0|0|0");
+    row("box checks 横 last", RectangularPrism, "2|||3||", "正しい横を入れてください。", Width, "2|0|0|3|0|0");
+    row("typed 0 is missing", Circle, "|||||0", "正しい半径を入れてください。", Radius, allZero);
+    row("blank-only box is missing", Circle, "|||||   ", "正しい半径を入れてください。", Radius, allZero);
+    row("texts stay as typed", Triangle, "| 3 |1.2.3|||", "正しい高さを入れてください。", Height, "0| 3 |1.2.3|0|0|0");
     // Beyond a double: reported like a missing measure, never as inf.
-    row("1e400 in a needed box", Cylinder, "5|||||1e400", "半径の値が大きすぎて計算できません。", 5,
+    row("1e400 in a needed box", Cylinder, "5|||||1e400", "半径の値が大きすぎて計算できません。", Radius,
         "5|0|0|0|0|1e400");
     row("long row of digits", Rectangle, QByteArray("|||").append(QByteArray(400, '9')).append("|2|").constData(),
-        "縦の値が大きすぎて計算できません。", 3,
+        "縦の値が大きすぎて計算できません。", Length,
         QByteArray("0|0|0|").append(QByteArray(400, '9')).append("|2|0").constData());
-    row("only the result overflows", Box, "1e200|||1e200|2|", "答えが大きすぎて計算できません。", 0,
+    row("only the result overflows", RectangularPrism, "1e200|||1e200|2|", "答えが大きすぎて計算できません。", Height,
         "1e200|0|0|1e200|2|0");
-    row("infinity times zero", Box, "1e300|||1e300|0.0|", "答えが大きすぎて計算できません。", 0,
+    row("infinity times zero", RectangularPrism, "1e300|||1e300|0.0|", "答えが大きすぎて計算できません。", Height,
         "1e300|0|0|1e300|0.0|0");
-    row("unused overflowing box is ignored", Circle, "1e400|||||2", "", -1, "");
+    row("unused overflowing box is ignored", Circle, "1e400|||||2", "", std::nullopt, "");
 }
 
 void ShapeFormulasTest::failures()
 {
-    QFETCH(int, key);
+    QFETCH(Shape, key);
     QFETCH(QString, boxes);
     QFETCH(QString, message);
     QFETCH(int, focus);
@@ -144,10 +149,9 @@ void ShapeFormulasTest::failures()
     QVERIFY(!out.Succeeded);
     QCOMPARE(q(out.ErrorMessage), message);
     QCOMPARE(q(out.ErrorTitle), QString::fromUtf8("入力エラー"));
-    QCOMPARE(out.FocusInput, focus);
+    QCOMPARE(indexOf(out.FocusInput), focus);
     QCOMPARE(joined(out.Inputs), boxesAfter);
     QCOMPARE(q(out.AnswerCaption), QString());
-    QCOMPARE(out.DiagramIndex, key + 1);
 }
 
 void ShapeFormulasTest::captionsOfEveryKey()
@@ -160,10 +164,10 @@ void ShapeFormulasTest::captionsOfEveryKey()
     for (int key = 0; key < kShapeCount; ++key) {
         // Set whether the checks pass or not.
         for (const char* boxes : {"|||||", "1|1|1|1|1|1"}) {
-            const ShapeOutcome out = EvaluateShape(key, boxTexts(QString::fromUtf8(boxes)));
+            const ShapeOutcome out = EvaluateShape(shapeAt(key), boxTexts(QString::fromUtf8(boxes)));
             QCOMPARE(q(out.KindCaption), QString::fromUtf8(captions[key][0]));
             QCOMPARE(q(out.ResultCaption), QString::fromUtf8(captions[key][1]));
-            QCOMPARE(QString::fromUtf8(ShapeCaption(key)), QString::fromUtf8(captions[key][0]));
+            QCOMPARE(QString::fromUtf8(ShapeCaption(shapeAt(key))), QString::fromUtf8(captions[key][0]));
         }
     }
 }
@@ -171,8 +175,8 @@ void ShapeFormulasTest::captionsOfEveryKey()
 // The placeholders written by a failure still count as missing at the next press.
 void ShapeFormulasTest::repeatedFailureStaysTheSame()
 {
-    const ShapeOutcome first = EvaluateShape(Prism, boxTexts(QStringLiteral("6|||||")));
-    const ShapeOutcome second = EvaluateShape(Prism, first.Inputs);
+    const ShapeOutcome first = EvaluateShape(TriangularPrism, boxTexts(QStringLiteral("6|||||")));
+    const ShapeOutcome second = EvaluateShape(TriangularPrism, first.Inputs);
     QVERIFY(!second.Succeeded);
     QCOMPARE(second.FocusInput, first.FocusInput);
     QCOMPARE(joined(second.Inputs), joined(first.Inputs));
