@@ -1,13 +1,14 @@
 // What the folder list and the file list show of one folder: its subfolders, and
 // the names of its other entries that match the file list's pattern.
 //
-// Names starting with "." are hidden, as file managers hide them. A link counts as
-// what it points to; a broken link as a file. Both lists are sorted by name without
-// regard to case. One pass of readdir: the kind of an entry comes with it on most
-// file systems, so a folder of 10,000 files costs no 10,000 stat calls.
+//   std::optional<FolderEntries> entries = readFolder(folder);   // platform/folder_entries.h
+//   FolderListing listing = ListingOf(std::move(entries->folders), std::move(entries->others), "*.txt");
+//
+// Names starting with "." are hidden, as file managers hide them. Both lists are
+// sorted by name without regard to case; case decides only between names that are
+// otherwise equal, so the order is total.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,8 @@ struct FolderListing {
     std::vector<std::string> files;
 };
 
-// Empty when the folder cannot be opened or read.
-std::optional<FolderListing> ListFolder(const std::string& folder, std::string_view pattern);
-
-// True when `path` is a folder that can be listed.
-bool IsReadableFolder(const std::string& path);
+// `subfolders` and `others`: a folder's entries as read, in any order.
+FolderListing ListingOf(std::vector<std::string> subfolders, std::vector<std::string> others,
+                        std::string_view pattern);
 
 }  // namespace poteden

@@ -1,14 +1,17 @@
 #include "viewer/frm_view.h"
 
 #include "platform/app_folder.h"
+#include "platform/folder_entries.h"
+#include "platform/regular_file.h"
 #include "platform/text_decoding.h"
+#include "platform/volume_sources.h"
 #include "viewer/file_list_model.h"
 #include "viewer/file_names.h"
 #include "viewer/folder_listing.h"
 #include "viewer/open_failure.h"
 #include "viewer/picture_file.h"
 #include "viewer/text_encoding.h"
-#include "viewer/text_file_reader.h"
+#include "viewer/text_head.h"
 #include "viewer/view_controls.h"
 #include "viewer/viewer_icon.h"
 #include "widgets/controls.h"
@@ -74,7 +77,7 @@ void setBar(QScrollBar* bar, const ScrollBar& state)
 frmView::Places frmView::systemPlaces()
 {
     return {pathBytes(applicationFilesFolder()), pathBytes(QDir::currentPath()),
-            UserVolumes(ReadMountTable(), ReadVolumeLabels())};
+            UserVolumes(ParseMounts(readMountTable()), readVolumeLabels())};
 }
 
 frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
@@ -235,9 +238,11 @@ void frmView::DirSelect_Open(QListWidgetItem* item)
 
 bool frmView::setFolder(const std::string& folder, int volume)
 {
-    std::optional<FolderListing> listing = ListFolder(folder, pattern_ ? pattern_ : kTextPattern);
-    if (!listing)
+    std::optional<FolderEntries> entries = readFolder(folder);
+    if (!entries)
         return false;
+    FolderListing listing =
+        ListingOf(std::move(entries->folders), std::move(entries->others), pattern_ ? pattern_ : kTextPattern);
     folder_ = folder;
     volume_ = volume;
 
@@ -254,12 +259,12 @@ bool frmView::setFolder(const std::string& folder, int volume)
     for (std::size_t i = 0; i < chain.size(); ++i)
         addRow(open, chain[i].name, chain[i].path, static_cast<int>(i));
     DirSelect->setCurrentRow(static_cast<int>(chain.size()) - 1);
-    for (const std::string& name : listing->subfolders)
+    for (const std::string& name : listing.subfolders)
         addRow(closed, name, FullPath(folder, name), static_cast<int>(chain.size()));
 
     {
         const QSignalBlocker quietFiles(FileSelect->selectionModel());
-        files_->setNames(std::move(listing->files));
+        files_->setNames(std::move(listing.files));
     }
     FileSelect->scrollToTop();
     DirSelect->scrollToItem(DirSelect->currentItem());
@@ -283,7 +288,8 @@ void frmView::FileSelect_Click()
 
 bool frmView::ReadTextFile(const std::string& path)
 {
-    const std::optional<TextHead> head = poteden::ReadTextFile(path);
+    const std::optional<FileHead> file = readFileHead(path, MaxTextBytes);
+    const std::optional<TextHead> head = file ? TextHeadOf(file->bytes, file->size) : std::nullopt;
     if (!head)
         return false;
     const TextReading reading = ChooseTextEncoding(head->bytes, head->cutByLimit);

@@ -7,9 +7,9 @@
 //
 // Made afresh at each opening: it starts in text mode, in the application folder,
 // with "Text1" in the text box and no picture, and keeps nothing when closed.
-// The reading rules live in the Qt-free cores (text_file_reader.h, text_encoding.h,
-// folder_listing.h, volumes.h, picture_scroll.h); the handlers read the controls,
-// ask a core and write what it answers. Any file that cannot be shown gives a box
+// The reading rules live in the Qt-free cores (text_head.h, text_encoding.h,
+// folder_listing.h, volumes.h, picture_scroll.h) and the file system is read through
+// platform/; the handlers read the controls, ask a core and write what it answers. Any file that cannot be shown gives a box
 // of open_failure.h and leaves the window as it was.
 #pragma once
 

@@ -1,10 +1,9 @@
 #include "viewer/picture_file.h"
 
-#include "viewer/text_file_reader.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <unistd.h>
 
 namespace poteden {
 
@@ -39,16 +38,14 @@ int largestImage(QImageReader& reader, int count)
 PictureLoad LoadPictureFile(const std::string& path)
 {
     using Outcome = PictureLoad::Outcome;
-    std::optional<RegularFile> opened = RegularFile::open(path);
+    const std::optional<RegularFile> opened = RegularFile::open(path);
     if (!opened)
         return {};
     const auto fileSize = static_cast<qint64>(opened->size());
+    // The descriptor stays the opened file's, which closes it after the reader is done.
     QFile file;
-    const int descriptor = opened->release();
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    if (!file.open(opened->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
-    }
 
     QImageReader reader(&file);
     reader.setAllocationLimit(kPictureMemoryLimitMB);

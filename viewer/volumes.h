@@ -5,8 +5,10 @@
 // other squashfs images, system mounts under /boot, /dev, /proc, /run and /sys,
 // and bind mounts of part of an already listed volume are not.
 //
-// Reading the table never touches the volumes themselves, so an unplugged or
-// hung network share cannot stall the list.
+// The rules work on the table's text and the labels as given; reading them from the
+// system is platform/volume_sources.h's.
+//
+//   UserVolumes(ParseMounts(readMountTable()), readVolumeLabels())
 #pragma once
 
 #include <map>
@@ -47,9 +49,5 @@ std::optional<std::size_t> VolumeOf(std::string_view path, const std::vector<Vol
 // Where the folder list goes when volume `chosen` is picked: the process's current
 // folder when it lies on that volume, otherwise the volume's root.
 std::string FolderForVolume(const std::vector<Volume>& volumes, std::size_t chosen, std::string_view currentFolder);
-
-// The system's own table and labels (/proc/self/mounts, /dev/disk/by-label).
-std::vector<MountEntry> ReadMountTable();
-std::map<std::string, std::string> ReadVolumeLabels();
 
 }  // namespace poteden

@@ -3,6 +3,7 @@
 // screen, and the viewer refilling its lists as a change of mode does. Each row
 // reports its time per file, which stays flat when the cost grows with the count.
 // Runs without a display (offscreen).
+#include "platform/folder_entries.h"
 #include "viewer/folder_listing.h"
 #include "viewer/frm_view.h"
 
@@ -58,7 +59,9 @@ void listCore(benchmark::State& state)
 {
     const std::string folder = folderOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const auto listing = poteden::ListFolder(folder, "*.txt;*.lst;*.log");
+        auto entries = poteden::readFolder(folder);
+        const auto listing =
+            poteden::ListingOf(std::move(entries->folders), std::move(entries->others), "*.txt;*.lst;*.log");
         benchmark::DoNotOptimize(listing);
     }
     perFile(state, static_cast<int>(state.range(0)));

@@ -4,7 +4,8 @@
 // one does (the same within noise); against the 1 KB file it pays only for copying
 // 56 KB more. The last lines give the ratios. The files are sparse, take next to no
 // disk space and are removed afterwards.
-#include "viewer/text_file_reader.h"
+#include "platform/regular_file.h"
+#include "viewer/text_head.h"
 
 #include "bench/common/ratio_reporter.h"
 
@@ -43,7 +44,8 @@ void readHead(benchmark::State& state, const std::string& path)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto head = poteden::ReadTextFile(path);
+        const auto file = poteden::readFileHead(path, poteden::MaxTextBytes);
+        const auto head = file ? poteden::TextHeadOf(file->bytes, file->size) : std::nullopt;
         bytes = head ? head->bytes.size() : 0;
         benchmark::DoNotOptimize(bytes);
     }

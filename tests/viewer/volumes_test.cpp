@@ -1,6 +1,8 @@
 // The drive list: which mounts a user would call drives, and where choosing one leads.
 #include "viewer/volumes.h"
 
+#include "platform/volume_sources.h"
+
 #include <QTest>
 
 using namespace poteden;
@@ -96,7 +98,7 @@ private slots:
     // The system's own table always has a root.
     void systemTableHasRoot()
     {
-        const auto volumes = UserVolumes(ReadMountTable(), ReadVolumeLabels());
+        const auto volumes = UserVolumes(ParseMounts(readMountTable()), readVolumeLabels());
         QVERIFY(!volumes.empty());
         QCOMPARE(volumes.front().root, std::string("/"));
     }

@@ -1,4 +1,4 @@
-#include "viewer/text_file_reader.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,16 +45,15 @@ RegularFile::~RegularFile()
         ::close(fd_);
 }
 
-int RegularFile::release() { return std::exchange(fd_, -1); }
-
-std::optional<TextHead> ReadTextFile(const std::string& path)
+std::optional<FileHead> readFileHead(const std::string& path, std::size_t most)
 {
-    std::optional<RegularFile> file = RegularFile::open(path);
-    if (!file || file->size() == 0)
+    const std::optional<RegularFile> file = RegularFile::open(path);
+    if (!file)
         return std::nullopt;
 
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), MaxTextBytes));
-    TextHead head;
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), most));
+    FileHead head;
+    head.size = file->size();
     head.bytes.resize(n);
     std::size_t got = 0;
     // One request; a regular file answers it whole unless it shrank meanwhile,
@@ -69,12 +68,7 @@ std::optional<TextHead> ReadTextFile(const std::string& path)
             break;
         got += static_cast<std::size_t>(r);
     }
-    if (got == 0)
-        return std::nullopt;
     head.bytes.resize(got);
-    if (got == n && head.bytes.back() == '\x1A')
-        head.bytes.pop_back();
-    head.cutByLimit = file->size() > MaxTextBytes;
     return head;
 }
 

@@ -1,13 +1,7 @@
-// The head of a file as the viewer reads it: how many bytes, and which files are refused.
-#include "viewer/text_file_reader.h"
+// The head of a file as the viewer shows it: which of the bytes read, and whether cut.
+#include "viewer/text_head.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace poteden;
 
@@ -26,12 +20,10 @@ QByteArray bytesEndingIn(qsizetype size, char last)
 
 }  // namespace
 
-class TextFileReaderTest : public QObject {
+class TextHeadTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(dir_.isValid()); }
-
     void byteRule_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -66,66 +58,34 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, shown);
         QFETCH(bool, cutByLimit);
-        const std::optional<TextHead> head = ReadTextFile(write("file.txt", content));
+        const std::optional<TextHead> head = TextHeadOf(content.toStdString(), content.size());
         QVERIFY(head);
         QCOMPARE(QByteArray::fromStdString(head->bytes), shown);
         QCOMPARE(head->cutByLimit, cutByLimit);
     }
 
-    void refusals_data()
+    // Only what was read counts: a file that shrank while it was read has no mark
+    // at the end of what came, and an empty file shows nothing at all.
+    void shortReads()
     {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("device") << "device";
-        QTest::newRow("FIFO without a writer") << "fifo";
+        QVERIFY(!TextHeadOf({}, 0));
+        QVERIFY(!TextHeadOf({}, 10));
+        const std::optional<TextHead> shrunk = TextHeadOf("abc\x1A", 10);
+        QVERIFY(shrunk);
+        QCOMPARE(shrunk->bytes, std::string("abc\x1A"));
+        QVERIFY(!shrunk->cutByLimit);
     }
 
-    // Each refused at once: a FIFO opened for reading would wait for a writer forever.
-    void refusals()
-    {
-        QFETCH(QString, what);
-        std::string path = dir_.filePath(what).toStdString();
-        if (what == "empty")
-            path = write("empty.txt", {});
-        else if (what == "folder")
-            path = dir_.path().toStdString();
-        else if (what == "device")
-            path = "/dev/zero";
-        else if (what == "fifo")
-            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!ReadTextFile(path));
-        QVERIFY(!RegularFile::open(path) || what == "empty");
-        QVERIFY2(clock.elapsed() < 5000, "the refusal waited");
-    }
-
-    // The length comes from the file system as a 64-bit size: a sparse file of 5 GB
-    // (more than 32 bits can count) gives its first 57000 bytes.
+    // The length is the file system's 64-bit size: a file of 5 GB (more than 32 bits
+    // can count) shows its first 57000 bytes, cut by the limit.
     void fileBeyondFourGigabytes()
     {
-        const std::string path = write("huge.log", "head");
-        QVERIFY(::truncate(path.c_str(), 5LL * 1024 * 1024 * 1024) == 0);
-        const std::optional<TextHead> head = ReadTextFile(path);
+        const std::optional<TextHead> head = TextHeadOf(std::string(MaxTextBytes, 'a'), 5LL * 1024 * 1024 * 1024);
         QVERIFY(head);
         QCOMPARE(head->bytes.size(), MaxTextBytes);
-        QCOMPARE(head->bytes.substr(0, 4), std::string("head"));
         QVERIFY(head->cutByLimit);
     }
-
-private:
-    std::string write(const QString& name, const QByteArray& content)
-    {
-        QFile file(dir_.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        return file.fileName().toStdString();
-    }
-
-    QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TextFileReaderTest)
-#include "text_file_reader_test.moc"
+QTEST_APPLESS_MAIN(TextHeadTest)
+#include "text_head_test.moc"
