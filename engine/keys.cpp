@@ -1,5 +1,7 @@
 #include "engine/keys.h"
 
+#include "engine/table_order.h"
+
 #include <array>
 
 namespace poteden {
@@ -54,14 +56,7 @@ constexpr std::array<KeyInfo, kKeyCount> kKeys{{
     {K::Equals, "=", Equals, "="},
 }};
 
-constexpr bool inKeyOrder()
-{
-    for (KeyIndex i = 0; i < kKeyCount; ++i)
-        if (indexOf(kKeys[i].key) != i)
-            return false;
-    return true;
-}
-static_assert(inKeyOrder(), "each row sits at its key's index");
+static_assert(inNameOrder(kKeys, &KeyInfo::key), "each row sits at its key's index");
 
 }  // namespace
 

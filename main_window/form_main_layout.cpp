@@ -1,5 +1,7 @@
 #include "main_window/form_main_layout.h"
 
+#include "engine/table_order.h"
+
 namespace poteden::layout {
 
 namespace {
@@ -55,14 +57,7 @@ constexpr std::array<CalcKeySpec, kKeyCount> kCalcKeys{{
     {K::Equals, {3060, 2340, kW, 1815}, nullptr, "イコール"},
 }};
 
-constexpr bool inKeyOrder()
-{
-    for (KeyIndex i = 0; i < kKeyCount; ++i)
-        if (indexOf(kCalcKeys[i].key) != i)
-            return false;
-    return true;
-}
-static_assert(inKeyOrder(), "each row sits at its key's index");
+static_assert(inNameOrder(kCalcKeys, &CalcKeySpec::key), "each row sits at its key's index");
 
 // The X row writes an ASCII X in its key captions; the other rows are full-width throughout.
 const std::array<MemoryRowSpec, 3> kMemoryRows{{

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -98,13 +99,14 @@ frmView::frmView(QWidget* owner, Places places)
 // Made bottom first, so each control lies above the ones made before it.
 void frmView::buildControls()
 {
-    txtDisp = placeControl(new TextDisplay(this), kTextDisp);
+    txtDisp = placeControl(new QPlainTextEdit(this), kTextDisp);
     txtDisp->setPlainText(qs(kTextDisp.caption));
     txtDisp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDisp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setTabChangesFocus(true);
-    connect(txtDisp, &TextDisplay::fileDropped, this, &frmView::txtDisp_OLEDragDrop, Qt::QueuedConnection);
+    connect(new FileDropTarget(txtDisp->viewport()), &FileDropTarget::fileDropped, this, &frmView::txtDisp_OLEDragDrop,
+            Qt::QueuedConnection);
 
     FileSelect = placeControl(new QListView(this), kFileSelect);
     FileSelect->setModel(files_);
@@ -168,7 +170,8 @@ void frmView::buildPictureArea()
 
     PicView = placeControl(new PictureBox(Frame), kPicView);
     PicView->setFocusPolicy(Qt::StrongFocus);
-    connect(PicView, &PictureBox::fileDropped, this, &frmView::PicView_OLEDragDrop, Qt::QueuedConnection);
+    connect(new FileDropTarget(PicView), &FileDropTarget::fileDropped, this, &frmView::PicView_OLEDragDrop,
+            Qt::QueuedConnection);
 
     cmdDummy = makeButton(Frame, kDummy);
     connect(cmdDummy, &QPushButton::clicked, this, &frmView::cmdDummy_Click);

@@ -25,6 +25,7 @@ class QComboBox;
 class QListView;
 class QListWidget;
 class QListWidgetItem;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -33,7 +34,6 @@ namespace poteden {
 
 class FileListModel;
 class PictureBox;
-class TextDisplay;
 
 class frmView : public QDialog {
     Q_OBJECT
@@ -93,7 +93,7 @@ private:
     QComboBox* DriveSelect = nullptr;
     QListWidget* DirSelect = nullptr;
     QListView* FileSelect = nullptr;
-    TextDisplay* txtDisp = nullptr;
+    QPlainTextEdit* txtDisp = nullptr;
     QWidget* Frame = nullptr;
     PictureBox* PicView = nullptr;
     QScrollBar* VScrol = nullptr;

@@ -13,30 +13,6 @@ namespace {
 
 constexpr int kIndentPerLevel = 8;
 
-// The answer to a drag passing over a drop target.
-void answerDrag(QDragMoveEvent* event)
-{
-    if (!firstDroppedFile(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-// The dropped file's path, or empty when the drop is refused.
-QString takeDrop(QDropEvent* event)
-{
-    const QString path = firstDroppedFile(event->mimeData());
-    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return {};
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return path;
-}
-
 }  // namespace
 
 QString firstDroppedFile(const QMimeData* data)
@@ -50,20 +26,44 @@ QString firstDroppedFile(const QMimeData* data)
     return {};
 }
 
-TextDisplay::TextDisplay(QWidget* parent) : QPlainTextEdit(parent) {}
-
-void TextDisplay::dragEnterEvent(QDragEnterEvent* event) { answerDrag(event); }
-
-void TextDisplay::dragMoveEvent(QDragMoveEvent* event) { answerDrag(event); }
-
-void TextDisplay::dropEvent(QDropEvent* event)
+FileDropTarget::FileDropTarget(QWidget* target) : QObject(target)
 {
-    const QString path = takeDrop(event);
-    if (!path.isEmpty())
-        emit fileDropped(path);
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+bool FileDropTarget::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!firstDroppedFile(drag->mimeData()).isEmpty() && (drag->possibleActions() & Qt::CopyAction)) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = firstDroppedFile(drop->mimeData());
+        if (path.isEmpty() || !(drop->possibleActions() & Qt::CopyAction)) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        emit fileDropped(path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
@@ -99,17 +99,6 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
-}
-
-void PictureBox::dragEnterEvent(QDragEnterEvent* event) { answerDrag(event); }
-
-void PictureBox::dragMoveEvent(QDragMoveEvent* event) { answerDrag(event); }
-
-void PictureBox::dropEvent(QDropEvent* event)
-{
-    const QString path = takeDrop(event);
-    if (!path.isEmpty())
-        emit fileDropped(path);
 }
 
 void FolderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

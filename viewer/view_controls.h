@@ -1,15 +1,15 @@
-// The viewer's own controls: a text box and a picture box that take files dropped
-// from the desktop, and the row painting of the folder list.
+// The viewer's own controls: the drop handling of the text box and the picture box,
+// the picture box itself, and the row painting of the folder list.
 //
-// Both drop targets take a drag only when it carries local files (text/uri-list)
-// and the source allows copying; the drop effect is then copy. Anything else, the
-// text box's own selected text included, is refused, so text is never dropped or
-// moved into the box. A drop hands on the first local file's path, whatever its
+// A drop target takes a drag only when it carries local files (text/uri-list) and
+// the source allows copying; the drop effect is then copy. Anything else, the text
+// box's own selected text included, is refused, so text is never dropped or moved
+// into the box. A drop hands on the first local file's path, whatever its
 // extension, after the drop itself has finished.
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPoint>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -21,19 +21,19 @@ namespace poteden {
 // The path of the first local file a drag carries; empty when it carries none.
 QString firstDroppedFile(const QMimeData* data);
 
-class TextDisplay : public QPlainTextEdit {
+// Makes `target` a drop target for files as promised above. It sees the drags before
+// the target's own handlers, which never do: for a text box, give its viewport.
+class FileDropTarget : public QObject {
     Q_OBJECT
 
 public:
-    explicit TextDisplay(QWidget* parent = nullptr);
+    explicit FileDropTarget(QWidget* target);
 
 signals:
     void fileDropped(const QString& path);
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Shows its picture at the picture's own size, in logical pixels, from its
@@ -48,16 +48,10 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-signals:
-    void fileDropped(const QString& path);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     QPixmap picture_;

@@ -1,0 +1,80 @@
+# How a module adds its libraries and tests. Each module's CMakeLists.txt names its
+# files and what they use; everything they have in common is written here once.
+
+# A module's core: plain C++ with no Qt, the library poteden_<module>_core, built
+# and tested without a display. Qt's headers are on no include path of a core, so a
+# Qt include there breaks the build. LIBS: the other cores it builds on.
+function(poteden_add_core module)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target poteden_${module}_core)
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+# A module's window: Qt Widgets built with the kit, the library poteden_<module>, on
+# top of the module's core when there is one. LIBS: what else it uses (other windows,
+# the platform/ adapters it reaches itself).
+function(poteden_add_window module)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target poteden_${module})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_link_libraries(${target} PUBLIC poteden_widgets ${ARG_LIBS})
+  if(TARGET poteden_${module}_core)
+    target_link_libraries(${target} PUBLIC poteden_${module}_core)
+  endif()
+endfunction()
+
+# A Qt Test suite, one executable run by CTest. Every test runs headless, with its own
+# runtime and config folders so that no test touches the real user's settings or lock
+# files. A test marked X11 needs real window frames and positions instead: it runs on
+# an X display of its own with a window manager, and is skipped where Xvfb or openbox
+# is missing. ENVIRONMENT adds variables of its own (QT_SCALE_FACTOR=2).
+function(poteden_add_test name)
+  cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+  file(MAKE_DIRECTORY "${home}/runtime" "${home}/config")
+  file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(environment ${ARG_ENVIRONMENT}
+    "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" "QTEST_FUNCTION_TIMEOUT=60000")
+  if(ARG_X11)
+    set(command bash "${PROJECT_SOURCE_DIR}/tests/common/run_under_x11.sh" "$<TARGET_FILE:${name}>")
+  else()
+    set(command ${name})
+    list(PREPEND environment "QT_QPA_PLATFORM=offscreen")
+  endif()
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}" POTEDEN_COMMAND "${command}")
+  if(ARG_X11)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  endif()
+endfunction()
+
+# Test `name` run once more, as `run`: the same program and settings, folders of its
+# own, and the ENVIRONMENT variables given here added after the test's own, so that
+# they win (LANG=de_DE.UTF-8 over LANG=C).
+function(poteden_add_test_run name run)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  get_test_property(${name} POTEDEN_COMMAND command)
+  add_test(NAME ${run} COMMAND ${command})
+  foreach(property TIMEOUT SKIP_RETURN_CODE)
+    get_test_property(${name} ${property} value)
+    if(value)
+      set_tests_properties(${run} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+  set(home "${CMAKE_BINARY_DIR}/test-home/${run}")
+  file(MAKE_DIRECTORY "${home}/runtime" "${home}/config")
+  file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  get_test_property(${name} ENVIRONMENT environment)
+  list(FILTER environment EXCLUDE REGEX "^XDG_(RUNTIME_DIR|CONFIG_HOME)=")
+  list(APPEND environment "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" ${ARG_ENVIRONMENT})
+  set_tests_properties(${run} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
