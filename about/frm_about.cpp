@@ -71,7 +71,7 @@ QRect ruleRect(const RuleSpec& rule)
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent, Opener opener) : QDialog(parent), opener_(std::move(opener))
+frmAbout::frmAbout(Opener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener))
 {
     setWindowFlags(kFixedDialog);
     setWindowTitle(qs("ぽてこ電卓２のバージョン情報"));

@@ -1,7 +1,7 @@
 // The version window: the program's title, version line and author over a blue
 // gradient, with the author's mail address and web page as links.
 //
-//   frmAbout w(this);   // centres itself over its parent when shown
+//   frmAbout w(desktopOpener(), this);   // centres itself over its parent when shown
 //   w.exec();
 //
 // OK, Enter, Esc and the close box all close it. A click on a link hands the
@@ -9,7 +9,7 @@
 // to open it makes no difference to the window.
 #pragma once
 
-#include "platform/desktop_open.h"
+#include "platform/desktop_ports.h"
 
 #include <QDialog>
 #include <QImage>
@@ -23,7 +23,7 @@ class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr, Opener opener = desktopOpener());
+    explicit frmAbout(Opener opener, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,10 @@
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
+#include "platform/desktop_open.h"
 #include "platform/display_choice.h"
+#include "platform/program_starter.h"
+#include "platform/settings_store.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
@@ -27,13 +30,25 @@ int main(int argc, char* argv[])
     if (const int status = refuseSecondInstance(instance))
         return status;
 
-    FormMain form;
-    form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
-    form.wireSideWindow(FormMain::SideWindow::Viewer, FormMain::modalWindow<frmView>());
-    form.wireSideWindow(FormMain::SideWindow::Game, FormMain::modalWindow<frmGame>());
-    form.wireSideWindow(FormMain::SideWindow::Version, FormMain::modalWindow<frmAbout>());
+    // What the windows work on, made once: the desktop, and the game's best three
+    // with its store, which outlive every opening of the game window.
+    const Opener opener = desktopOpener();
+    Ranking bestThree;
+    SettingsStore store;
+    SeededRandom random;
+    SystemFineClock clock;
+
+    FormMain::Services formServices;
+    formServices.opener = opener;
+    FormMain form(formServices);
+    form.wireSideWindow(SideWindow::Utilities, FormMain::modalWindow<FormSub>());
+    form.wireSideWindow(SideWindow::Viewer, FormMain::modalWindow<frmView>());
+    form.wireSideWindow(SideWindow::Game,
+                        FormMain::modalWindow<frmGame>(frmGame::Services{bestThree, store, random, clock}));
+    form.wireSideWindow(SideWindow::Version, FormMain::modalWindow<frmAbout>(opener));
     frmArea::Services areaServices;
     areaServices.otherInstanceRunning = [&instance] { return instance.otherInstanceRunning(); };
+    areaServices.startProgram = detachedStarter();
     WindowPair pair(form, areaServices);
     form.show();
     return app.exec();

@@ -36,14 +36,14 @@ class frmArea : public QMainWindow {
     Q_OBJECT
 
 public:
-    // What the window takes from the outside; tests put in their own.
+    // What the window takes from the outside: main() hands in the real ones, tests their own.
     struct Services {
         // Whether another instance of the program runs; this process never counts.
         std::function<bool()> otherInstanceRunning = [] { return false; };
         // Where the outer frame's top-left goes at load; empty: where the window system puts it.
         std::function<QPoint()> placement;
-        ProgramStarter startProgram = detachedStarter();
-        QString programFolder;  // where Help.exe is looked for; empty: the program's folder
+        ProgramStarter startProgram;  // starts the help program; none: it cannot be started
+        QString programFolder;        // where Help.exe is looked for; empty: the program's folder
     };
 
     frmArea();

@@ -78,3 +78,14 @@ function(poteden_add_test_run name run)
   list(APPEND environment "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" ${ARG_ENVIRONMENT})
   set_tests_properties(${run} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
+
+# An adapter of platform/: one thing the operating system does for the windows and
+# cores above, the library poteden_<name>, linked only by what uses it. LIBS: what its
+# headers need too; PRIVATE_LIBS: what only its sources use.
+function(poteden_add_adapter name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  set(target poteden_${name})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()

@@ -1,6 +1,5 @@
 #include "game/frm_game.h"
 
-#include "platform/settings_store.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -100,18 +99,6 @@ void applyLook(QLabel* label, Look look)
 }
 
 }  // namespace
-
-frmGame::Services frmGame::processServices()
-{
-    // The table is modGame's: it outlives every opening of the window.
-    static Ranking table;
-    static SettingsStore store;
-    static SeededRandom random;
-    static SystemFineClock clock;
-    return {table, store, random, clock};
-}
-
-frmGame::frmGame(QWidget* parent) : frmGame(processServices(), parent) {}
 
 frmGame::frmGame(Services services, QWidget* parent)
     : QDialog(parent), services_(services), game_(services.random, services.clock)

@@ -1,8 +1,8 @@
 // The mini game window "ぽてこミニゲーム": twenty seconds of pressing the key that
 // shows the target number, and the best-three table with its name entry.
 //
-//   frmGame w(this);   // the process's table, the user's settings store, the system clock
-//   w.exec();          // centred over its parent
+//   frmGame w({table, store, random, clock}, this);   // main() makes them once for the process
+//   w.exec();                                         // centred over its parent
 //
 // Each opening is made afresh: the score starts at 0 and carries over between the
 // games of one opening only; the table is read from the store at every opening and
@@ -32,17 +32,15 @@ class frmGame : public QDialog {
     Q_OBJECT
 
 public:
-    // What the window works on; tests give their own.
+    // What the window works on: the process's one table, the user's settings store, a
+    // random source seeded from the clock; tests give their own.
     struct Services {
         Ranking& table;  // lives as long as the process
         RankingStore& store;
         RandomSource& random;
         FineClock& clock;
     };
-    // The process's one table, the user's settings store, a clock-seeded random source.
-    static Services processServices();
 
-    explicit frmGame(QWidget* parent = nullptr);
     explicit frmGame(Services services, QWidget* parent = nullptr);
 
     void done(int result) override;

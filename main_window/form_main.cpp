@@ -367,7 +367,7 @@ void FormMain::mnuHelp_Click()
         showMessage(this, qs("ヘルプファイルが見つかりません。"));
         return;
     }
-    if (!services_.opener(QUrl::fromLocalFile(readme)))
+    if (!services_.opener || !services_.opener(QUrl::fromLocalFile(readme)))
         showMessage(this, qs("ヘルプファイルを開けませんでした。"));
 }
 

@@ -13,7 +13,7 @@
 
 #include "engine/calc_engine.h"
 #include "main_window/side_window.h"
-#include "platform/desktop_open.h"
+#include "platform/desktop_ports.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -34,10 +34,10 @@ class FormMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // What the window takes from the desktop; tests put in their own.
+    // What the window takes from the desktop: main() hands in the real ones, tests their own.
     struct Services {
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-        Opener opener = desktopOpener();
+        Opener opener;          // opens the read-me; none: it cannot be opened
         QString programFolder;  // where the read-me is looked for; empty: the program's folder
     };
 
@@ -53,12 +53,12 @@ public:
     void wireSideWindow(SideWindow which, WindowOpener open);
 
     // The usual opener of a modal side window: made afresh at every opening, so
-    // nothing it showed survives its closing.
-    template <class Window>
-    static WindowOpener modalWindow()
+    // nothing it showed survives its closing, as Window(services..., parent).
+    template <class Window, class... Services>
+    static WindowOpener modalWindow(Services... services)
     {
-        return [](QWidget* parent) {
-            Window window(parent);
+        return [services...](QWidget* parent) {
+            Window window(services..., parent);
             window.exec();
         };
     }

@@ -51,7 +51,7 @@ private slots:
 
 void FrmAboutTest::showsItsTexts()
 {
-    frmAbout w(nullptr, noOpener());
+    frmAbout w(noOpener());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -80,7 +80,7 @@ void FrmAboutTest::showsItsTexts()
 // Both edge columns are clear of controls, so they show the background as painted.
 void FrmAboutTest::gradientAndSeparator()
 {
-    frmAbout w(nullptr, noOpener());
+    frmAbout w(noOpener());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -107,7 +107,7 @@ void FrmAboutTest::gradientAndSeparator()
 
 void FrmAboutTest::labelsLetTheGradientThrough()
 {
-    frmAbout w(nullptr, noOpener());
+    frmAbout w(noOpener());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage shot = w.grab().toImage();
@@ -130,7 +130,7 @@ void FrmAboutTest::centredOverParent()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
-    frmAbout w(&parent, noOpener());
+    frmAbout w(noOpener(), &parent);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint offset = w.frameGeometry().center() - parent.frameGeometry().center();
@@ -159,7 +159,7 @@ void FrmAboutTest::closes()
     QWidget parent;
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    frmAbout w(&parent, noOpener());
+    frmAbout w(noOpener(), &parent);
 
     bool wasModalWithFocus = false;
     int tries = 0;
@@ -219,10 +219,11 @@ void FrmAboutTest::linkClickLeavesWindowOpen()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QList<QUrl> opened;
-    frmAbout w(&parent, [&](const QUrl& url) {
+    const poteden::Opener opener = [&](const QUrl& url) {
         opened.append(url);
         return desktopOpensIt;
-    });
+    };
+    frmAbout w(opener, &parent);
     w.setModal(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -246,7 +247,7 @@ void FrmAboutTest::linkClickLeavesWindowOpen()
 void FrmAboutTest::doubleClickOpensOnce()
 {
     QList<QUrl> opened;
-    frmAbout w(nullptr, [&](const QUrl& url) {
+    frmAbout w([&](const QUrl& url) {
         opened.append(url);
         return true;
     });

@@ -1,5 +1,6 @@
 // The area window as a user works it: typing, pasting, Enter, the keys, the menus.
 #include "area/frm_area.h"
+#include "platform/program_starter.h"
 
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
@@ -129,6 +130,7 @@ struct Fixture {
 frmArea::Services realServices(const QString& folder)
 {
     frmArea::Services services;
+    services.startProgram = detachedStarter();
     services.programFolder = folder;
     return services;
 }
