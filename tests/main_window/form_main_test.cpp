@@ -184,7 +184,7 @@ void FormMainTest::controlsFromTables()
     for (QAction* a : bar[1]->menu()->actions())
         otherTexts << a->text();
     QCOMPARE(otherTexts, (QStringList{u"面積・体積計算(&A)"_s, u"オマケ計算(&O)"_s, u"簡易ビューワへ(&V)"_s,
-                                      u"ゲーム画面へ(&G)"_s}));
+                                      u"ゲーム画面へ(&G)"_s, u"計算履歴(&R)"_s}));
 }
 
 void FormMainTest::clicksReachTheEngine()
