@@ -48,8 +48,8 @@ void HistoryKeeper::closeWindow()
         window_->close();
 }
 
-// Under the calculator, or above it, or to its left: the first place where the whole
-// window stays on the calculator's screen. Elsewhere the window system decides.
+// Under the calculator, or above it, or to its left or right: the first place where
+// the whole window stays on the calculator's screen. Elsewhere the window system decides.
 void HistoryKeeper::place()
 {
     const QRect main = main_->frameGeometry();
@@ -60,6 +60,7 @@ void HistoryKeeper::place()
         {main.left(), main.bottom() + 1},
         {main.left(), main.top() - outer.height()},
         {main.left() - outer.width(), main.top()},
+        {main.right() + 1, main.top()},
     };
     for (const QPoint& corner : candidates) {
         if (screen.contains(QRect(corner, outer))) {

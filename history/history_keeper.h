@@ -8,7 +8,7 @@
 //
 // Cheap until used: nothing is read and no window is made before the first completed
 // calculation or the first opening. The window is made at its first opening, under
-// the calculator where the screen has room (else above it, else to its left), and
+// the calculator where the screen has room (else above it, to its left or right), and
 // then stays where the user puts it. A press never shows, raises or activates it.
 // A failure of the saved history is told in a box over the window the user works
 // in. A recall hands the answer on and gives the focus back to the calculator, where
