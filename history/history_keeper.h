@@ -18,7 +18,6 @@
 #include "history/calc_history.h"
 #include "history/frm_history.h"
 
-#include <QPointer>
 #include <cstdint>
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "platform/history_file.h"
 #include "widgets/app_setup.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/popup_chooser.h"
 #include "tests/engine/key_sequence.h"
 #include "history_fakes.h"
 
@@ -39,35 +40,6 @@ QStringList rows(const QListWidget* list)
         texts << list->item(i)->text();
     return texts;
 }
-
-// Picks an entry of the next popup menu by its text, as a user would.
-class PopupChooser {
-public:
-    explicit PopupChooser(const QString& entry) : entry_(entry)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            timer_.stop();
-            for (QAction* action : menu->actions()) {
-                if (action->text() == entry_ && action->isEnabled()) {
-                    chosen_ = true;
-                    action->trigger();
-                }
-            }
-            menu->close();
-        });
-        timer_.start();
-    }
-    bool chosen() const { return chosen_; }
-
-private:
-    QString entry_;
-    QTimer timer_;
-    bool chosen_ = false;
-};
 
 }  // namespace
 
