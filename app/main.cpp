@@ -4,6 +4,7 @@
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
 #include "platform/display_choice.h"
+#include "platform/history_file.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
@@ -27,7 +28,9 @@ int main(int argc, char* argv[])
     if (const int status = refuseSecondInstance(instance))
         return status;
 
+    HistoryFile historyFile;
     FormMain form;
+    form.wireHistory(historyFile);
     form.wireSideWindow(FormMain::SideWindow::Utilities, FormMain::modalWindow<FormSub>());
     form.wireSideWindow(FormMain::SideWindow::Viewer, FormMain::modalWindow<frmView>());
     form.wireSideWindow(FormMain::SideWindow::Game, FormMain::modalWindow<frmGame>());
