@@ -5,6 +5,7 @@
 #include "main_window/window_pair.h"
 #include "platform/desktop_open.h"
 #include "platform/display_choice.h"
+#include "platform/history_file.h"
 #include "platform/program_starter.h"
 #include "platform/settings_store.h"
 #include "utilities/form_sub.h"
@@ -30,17 +31,19 @@ int main(int argc, char* argv[])
     if (const int status = refuseSecondInstance(instance))
         return status;
 
-    // What the windows work on, made once: the desktop, and the game's best three
-    // with its store, which outlive every opening of the game window.
+    // What the windows work on, made once: the desktop, the game's best three with
+    // its store, which outlive every opening of the game window, and the history file.
     const Opener opener = desktopOpener();
     Ranking bestThree;
     SettingsStore store;
     SeededRandom random;
     SystemFineClock clock;
+    HistoryFile historyFile;
 
     FormMain::Services formServices;
     formServices.opener = opener;
     FormMain form(formServices);
+    form.wireHistory(historyFile);
     form.wireSideWindow(SideWindow::Utilities, FormMain::modalWindow<FormSub>());
     form.wireSideWindow(SideWindow::Viewer, FormMain::modalWindow<frmView>());
     form.wireSideWindow(SideWindow::Game,

@@ -26,11 +26,22 @@ function(poteden_add_window module)
   endif()
 endfunction()
 
+# The folders of test `name` under the build folder, made now, as the variables that
+# point there (XDG_RUNTIME_DIR=...), in `variables`.
+function(poteden_test_home name variables)
+  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+  file(MAKE_DIRECTORY "${home}/runtime" "${home}/config" "${home}/data")
+  file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${variables}
+    "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" "XDG_DATA_HOME=${home}/data" PARENT_SCOPE)
+endfunction()
+
 # A Qt Test suite, one executable run by CTest. Every test runs headless, with its own
-# runtime and config folders so that no test touches the real user's settings or lock
-# files. A test marked X11 needs real window frames and positions instead: it runs on
-# an X display of its own with a window manager, and is skipped where Xvfb or openbox
-# is missing. ENVIRONMENT adds variables of its own (QT_SCALE_FACTOR=2).
+# runtime, config and data folders so that no test touches the real user's settings,
+# history or lock files. A test marked X11 needs real window frames and positions
+# instead: it runs on an X display of its own with a window manager, and is skipped
+# where Xvfb or openbox is missing. ENVIRONMENT adds variables of its own
+# (QT_SCALE_FACTOR=2).
 function(poteden_add_test name)
   cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -38,11 +49,8 @@ function(poteden_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
-  file(MAKE_DIRECTORY "${home}/runtime" "${home}/config")
-  file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(environment ${ARG_ENVIRONMENT}
-    "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" "QTEST_FUNCTION_TIMEOUT=60000")
+  poteden_test_home(${name} folders)
+  set(environment ${ARG_ENVIRONMENT} ${folders} "QTEST_FUNCTION_TIMEOUT=60000")
   if(ARG_X11)
     set(command bash "${PROJECT_SOURCE_DIR}/tests/common/run_under_x11.sh" "$<TARGET_FILE:${name}>")
   else()
@@ -70,12 +78,10 @@ function(poteden_add_test_run name run)
       set_tests_properties(${run} PROPERTIES ${property} "${value}")
     endif()
   endforeach()
-  set(home "${CMAKE_BINARY_DIR}/test-home/${run}")
-  file(MAKE_DIRECTORY "${home}/runtime" "${home}/config")
-  file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  poteden_test_home(${run} folders)
   get_test_property(${name} ENVIRONMENT environment)
-  list(FILTER environment EXCLUDE REGEX "^XDG_(RUNTIME_DIR|CONFIG_HOME)=")
-  list(APPEND environment "XDG_RUNTIME_DIR=${home}/runtime" "XDG_CONFIG_HOME=${home}/config" ${ARG_ENVIRONMENT})
+  list(FILTER environment EXCLUDE REGEX "^XDG_(RUNTIME_DIR|CONFIG_HOME|DATA_HOME)=")
+  list(APPEND environment ${folders} ${ARG_ENVIRONMENT})
   set_tests_properties(${run} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 

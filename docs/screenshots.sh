@@ -2,8 +2,8 @@
 # Makes pictures of every window from the built program under Xvfb and openbox:
 # main-window.png (key-table panel hidden, after 12 × 3 = typed on the keypad),
 # main-window-panel.png (panel shown), utilities.png, about.png, area.png,
-# viewer.png and game.png, into BUILD_DIR/screenshots/. With --docs they replace
-# the pictures in docs/ that the README shows instead.
+# viewer.png, game.png and history.png, into BUILD_DIR/screenshots/. With --docs
+# they replace the pictures in docs/ that the README shows instead.
 # With --scale the program runs with QT_SCALE_FACTOR at that factor, to check that
 # nothing is blurred or clipped on a high-resolution screen; the pictures are then
 # named main-window@2x.png and so on.
@@ -48,12 +48,14 @@ suffix=
 [ "$scale" = 1 ] || suffix="@${scale}x"
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
+# A data folder of its own: the calculations typed here stay out of the user's history.
+data="$(mktemp -d)"
 pid=
 wm=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  rm -rf "$runtime"
+  rm -rf "$runtime" "$data"
 }
 trap cleanup EXIT
 
@@ -63,7 +65,7 @@ openbox > /dev/null 2>&1 &
 wm=$!
 sleep 0.5
 
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR="$scale" "$build/poteden" &
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" XDG_DATA_HOME="$data" QT_SCALE_FACTOR="$scale" "$build/poteden" &
 pid=$!
 window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
 xdotool windowfocus --sync "$window"
@@ -163,6 +165,20 @@ game="$(find_window "ぽてこミニゲーム")"
 if [ -n "$game" ]; then
   shoot game "$game"
   xdotool key alt+x
+  sleep 0.3
+fi
+
+# The history from "他画面へ" > "計算履歴", under the calculator, after four more
+# calculations: 5 + 3 × 2 =, 2 ^ 10 = (F9), 100 / 7 = and 5 ! (F).
+back_to_main
+xdotool key KP_5 KP_Add KP_3 KP_Multiply KP_2 Return KP_2 F9 KP_1 KP_0 Return
+xdotool key KP_1 KP_0 KP_0 KP_Divide KP_7 Return KP_5 f
+sleep 0.3
+xdotool key alt+n r
+history="$(find_window "ぽてこ電卓２ 計算履歴")"
+if [ -n "$history" ]; then
+  shoot history "$history"
+  xdotool key alt+F4
   sleep 0.3
 fi
 

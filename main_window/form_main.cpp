@@ -6,6 +6,7 @@
 #include "main_window/keyboard_map.h"
 #include "main_window/pasted_number.h"
 #include "main_window/virtual_key.h"
+#include "history/history_keeper.h"
 #include "widgets/app_setup.h"
 #include "widgets/controls.h"
 #include "widgets/fitted_text.h"
@@ -215,6 +216,11 @@ void FormMain::buildMenu()
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
         else if (entry.role == layout::MenuRole::Help)
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
+        else if (entry.role == layout::MenuRole::OpenHistory) {
+            // Enabled once the history is wired.
+            action->setEnabled(false);
+            historyItem_ = action;
+        }
         else if (const auto side = layout::sideWindowOf(entry.role)) {
             // Enabled once its window is wired.
             action->setEnabled(false);
@@ -230,6 +236,14 @@ void FormMain::wireSideWindow(SideWindow which, WindowOpener open)
     item->setEnabled(static_cast<bool>(open));
     if (open)
         connect(item, &QAction::triggered, this, [this, open = std::move(open)] { open(this); });
+}
+
+void FormMain::wireHistory(HistoryStore& store)
+{
+    history_ = std::make_unique<HistoryKeeper>(store, this, [this](const std::string& answer) { recallAnswer(answer); });
+    disconnect(historyItem_, &QAction::triggered, this, nullptr);
+    connect(historyItem_, &QAction::triggered, this, [this] { history_->open(); });
+    historyItem_->setEnabled(true);
 }
 
 // The key-table panel is made the first time it is shown; most sessions never open it.
@@ -296,6 +310,7 @@ void FormMain::setClientHeight(int twips)
 
 void FormMain::cmdCalc_Click(KeyIndex index)
 {
+    const std::int16_t stateBefore = engine_.vars().CalcState;
     const PressOutcome outcome = engine_.press(index);
     if (outcome.beep)
         QApplication::beep();
@@ -305,6 +320,8 @@ void FormMain::cmdCalc_Click(KeyIndex index)
         showMessage(this, qs(notice.text), qs(notice.title));
     }
     showLines();
+    if (history_)
+        history_->pressed(index, stateBefore, outcome, engine_.formulaLine(), engine_.mainLine());
 }
 
 void FormMain::cmdMemory_Click(Memory slot)
@@ -357,6 +374,8 @@ void FormMain::mnuExit_Click()
 void FormMain::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();
+    if (history_)
+        history_->closeWindow();
     event->accept();
 }
 
@@ -419,6 +438,13 @@ void FormMain::pasteNumber()
         return;
     }
     engine_.enterOperand(*number);
+    showLines();
+}
+
+// A line of the history enters its answer as a recalled memory would.
+void FormMain::recallAnswer(const std::string& answer)
+{
+    engine_.enterOperand(answer);
     showLines();
 }
 

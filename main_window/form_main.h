@@ -8,7 +8,7 @@
 // The window sees every key-down before its controls: a key of the keyboard map
 // presses its calculator key, and every key-down leaves the focus on "=", so Enter
 // presses "=". A side window's menu item stays disabled until wireSideWindow gives
-// it a way to open its window.
+// it a way to open its window, and "計算履歴(&R)" until wireHistory gives it a store.
 #pragma once
 
 #include "engine/calc_engine.h"
@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -29,6 +30,8 @@ class QTimer;
 namespace poteden {
 
 class ResultLabel;
+class HistoryKeeper;
+class HistoryStore;
 
 class FormMain : public QMainWindow {
     Q_OBJECT
@@ -63,6 +66,10 @@ public:
         };
     }
 
+    // Enables "計算履歴(&R)" and from now on keeps every completed calculation in
+    // `store`, which outlives the window.
+    void wireHistory(HistoryStore& store);
+
     const CalcEngine& engine() const { return engine_; }
 
 protected:
@@ -95,6 +102,7 @@ private:
     void showDisplayMenu(ResultLabel* line, const QPoint& pos);
     void copyMainLine();
     void pasteNumber();
+    void recallAnswer(const std::string& answer);
     QPushButton* equalsKey() const { return cmdCalc[indexOf(CalcKey::Equals)]; }
 
     Services services_;
@@ -115,6 +123,8 @@ private:
     QWidget* panel_ = nullptr;  // made at its first showing
     QTimer* Timer1 = nullptr;
     std::array<QAction*, kSideWindowCount> sideWindowItems_{};
+    QAction* historyItem_ = nullptr;
+    std::unique_ptr<HistoryKeeper> history_;  // made by wireHistory
 };
 
 }  // namespace poteden

@@ -104,13 +104,14 @@ const std::array<PanelLabelSpec, 22> kComKeys{{
     {"Tanh ; F12", {5880, 5280, 855, 255}},
 }};
 
-const std::array<MenuSpec, 8> kMenus{{
+const std::array<MenuSpec, 9> kMenus{{
     {"mnuExit", "終了(&X)", MenuKind::Action, MenuRole::Exit},
     {"mnuOther", "他画面へ(&N)", MenuKind::Menu, MenuRole::Submenu},
     {"mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item, MenuRole::OpenArea},
     {"mnuNextForm", "オマケ計算(&O)", MenuKind::Item, MenuRole::OpenUtilities},
     {"mnuGoView", "簡易ビューワへ(&V)", MenuKind::Item, MenuRole::OpenViewer},
     {"mnuGoGame", "ゲーム画面へ(&G)", MenuKind::Item, MenuRole::OpenGame},
+    {"mnuHistory", "計算履歴(&R)", MenuKind::Item, MenuRole::OpenHistory},
     {"mnuHelp", "ヘルプ(&H)", MenuKind::Action, MenuRole::Help},
     {"mnuVersion", "バージョン(&V)", MenuKind::Action, MenuRole::OpenVersion},
 }};

@@ -82,7 +82,7 @@ extern const std::array<PanelLabelSpec, 22> kComKeys;
 
 enum class MenuKind { Action, Menu, Item };
 // What choosing an entry does: the window's own handlers, or opening a side window.
-enum class MenuRole { Submenu, Exit, Help, OpenArea, OpenUtilities, OpenViewer, OpenGame, OpenVersion };
+enum class MenuRole { Submenu, Exit, Help, OpenArea, OpenUtilities, OpenViewer, OpenGame, OpenHistory, OpenVersion };
 struct MenuSpec {
     const char* name;
     const char* caption;
@@ -92,6 +92,6 @@ struct MenuSpec {
 
 // The side window a menu role opens, if it opens one.
 std::optional<SideWindow> sideWindowOf(MenuRole role);
-extern const std::array<MenuSpec, 8> kMenus;
+extern const std::array<MenuSpec, 9> kMenus;
 
 }  // namespace poteden::layout

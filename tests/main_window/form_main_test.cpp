@@ -2,6 +2,7 @@
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/popup_chooser.h"
 #include "tests/engine/key_sequence.h"
 
 #include <QClipboard>
@@ -20,39 +21,6 @@
 
 using namespace Qt::StringLiterals;
 using poteden::FormMain;
-
-namespace {
-
-// Picks an entry of the next popup menu by its text, as a user would.
-class PopupChooser {
-public:
-    explicit PopupChooser(const QString& entry) : entry_(entry)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            timer_.stop();
-            for (QAction* action : menu->actions()) {
-                if (action->text() == entry_) {
-                    chosen_ = true;
-                    action->trigger();
-                }
-            }
-            menu->close();
-        });
-        timer_.start();
-    }
-    bool chosen() const { return chosen_; }
-
-private:
-    QString entry_;
-    QTimer timer_;
-    bool chosen_ = false;
-};
-
-}  // namespace
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -184,7 +152,7 @@ void FormMainTest::controlsFromTables()
     for (QAction* a : bar[1]->menu()->actions())
         otherTexts << a->text();
     QCOMPARE(otherTexts, (QStringList{u"面積・体積計算(&A)"_s, u"オマケ計算(&O)"_s, u"簡易ビューワへ(&V)"_s,
-                                      u"ゲーム画面へ(&G)"_s}));
+                                      u"ゲーム画面へ(&G)"_s, u"計算履歴(&R)"_s}));
 }
 
 void FormMainTest::clicksReachTheEngine()

@@ -1,0 +1,183 @@
+#include "history/frm_history.h"
+
+#include "widgets/controls.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/window_kinds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace poteden {
+
+namespace {
+
+constexpr int kClientWidth = 6765;
+constexpr int kClientHeight = 3600;
+
+constexpr ControlSpec kList{"lstHistory", nullptr, {120, 120, 6525, 2955}};
+constexpr ControlSpec kEmptyNote{"lblEmpty", "計算履歴はまだありません", {240, 1350, 6285, 495}};
+constexpr ControlSpec kHint{"lblHint", "ダブルクリックか Enter で答えを呼び出します", {120, 3180, 4815, 255}};
+constexpr ControlSpec kClearAll{"cmdClearAll", "すべて消去", {5055, 3150, 1590, 330}, "計算履歴をすべて消去します"};
+
+// The display lines' face: the answers read here as they did on the calculator.
+constexpr double kLinePoints = 11.25;
+
+QString accessibleLine(const HistoryEntry& entry)
+{
+    return qs("式 ") + qs(entry.formula) + qs("、答え ") + qs(entry.answer);
+}
+
+}  // namespace
+
+frmHistory::frmHistory(CalcHistory& history, Recall recall) : QWidget(nullptr), history_(history), recall_(std::move(recall))
+{
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(qs("ぽてこ電卓２ 計算履歴"));
+    setWindowFlags(kFixedWindow);
+    setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    buildControls();
+    fill();
+}
+
+void frmHistory::buildControls()
+{
+    lstHistory = placeControl(new QListWidget(this), kList);
+    lstHistory->setFont(uiFont(kLinePoints, true));
+    lstHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstHistory->setUniformItemSizes(true);
+    // A long formula gives way at its start: the answer at the end always shows whole.
+    lstHistory->setTextElideMode(Qt::ElideLeft);
+    lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstHistory->setAccessibleName(qs("計算履歴"));
+    lstHistory->setAccessibleDescription(qs(kHint.caption));
+    lstHistory->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstHistory->installEventFilter(this);
+    connect(lstHistory, &QListWidget::customContextMenuRequested, this, &frmHistory::lstHistory_Menu);
+    connect(lstHistory, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { lstHistory_Recall(lstHistory->row(item)); });
+
+    lblEmpty = makeLabel(this, kEmptyNote, Qt::AlignHCenter);
+    lblEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblEmpty->setEnabled(false);
+
+    lblHint = makeLabel(this, kHint);
+
+    cmdClearAll = makeButton(this, kClearAll);
+    cmdClearAll->setAccessibleDescription(qs(kClearAll.tooltip));
+    connect(cmdClearAll, &QPushButton::clicked, this, &frmHistory::cmdClearAll_Click);
+
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("copyLines"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &frmHistory::lstHistory_Copy);
+    addAction(copy);
+
+    setTabOrder(lstHistory, cmdClearAll);
+    lstHistory->setFocus();
+}
+
+void frmHistory::fill()
+{
+    lstHistory->clear();
+    for (const HistoryEntry& entry : history_.entries())
+        appendLine(entry);
+    if (lstHistory->count() > 0)
+        lstHistory->setCurrentRow(lstHistory->count() - 1);
+    lstHistory->scrollToBottom();
+    showEmptyNote();
+}
+
+void frmHistory::appendLine(const HistoryEntry& entry)
+{
+    const QString text = qs(historyLineText(entry));
+    auto* item = new QListWidgetItem(text, lstHistory);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(Qt::AccessibleTextRole, accessibleLine(entry));
+    // Only a line cut at its start needs its whole text on hover.
+    const int room = lstHistory->contentsRect().width() - lstHistory->verticalScrollBar()->sizeHint().width();
+    if (lstHistory->fontMetrics().horizontalAdvance(text) > room - 2 * lstHistory->spacing() - 8)
+        item->setToolTip(text);
+}
+
+void frmHistory::showAdded()
+{
+    const auto& entries = history_.entries();
+    if (entries.empty())
+        return;
+    appendLine(entries.back());
+    while (static_cast<std::size_t>(lstHistory->count()) > entries.size())
+        delete lstHistory->takeItem(0);
+    lstHistory->scrollToBottom();
+    showEmptyNote();
+}
+
+void frmHistory::showEmptyNote() { lblEmpty->setVisible(lstHistory->count() == 0); }
+
+bool frmHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstHistory && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstHistory_Recall(lstHistory->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmHistory::lstHistory_Recall(int row)
+{
+    const auto& entries = history_.entries();
+    if (row < 0 || static_cast<std::size_t>(row) >= entries.size())
+        return;
+    recall_(recallText(entries[static_cast<std::size_t>(row)]));
+}
+
+void frmHistory::lstHistory_Copy()
+{
+    const auto& entries = history_.entries();
+    std::vector<HistoryEntry> selected;
+    for (int row = 0; row < lstHistory->count(); ++row) {
+        if (lstHistory->item(row)->isSelected() && static_cast<std::size_t>(row) < entries.size())
+            selected.push_back(entries[static_cast<std::size_t>(row)]);
+    }
+    if (!selected.empty())
+        QGuiApplication::clipboard()->setText(qs(copiedText(selected)));
+}
+
+void frmHistory::lstHistory_Menu(const QPoint& pos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("historyMenu"));
+    QAction* copy = menu.addAction(qs("コピー"));
+    copy->setEnabled(!lstHistory->selectedItems().isEmpty());
+    connect(copy, &QAction::triggered, this, &frmHistory::lstHistory_Copy);
+    menu.exec(lstHistory->viewport()->mapToGlobal(pos));
+}
+
+void frmHistory::cmdClearAll_Click()
+{
+    if (!askYesNo(this, qs("計算履歴をすべて消去しますか？"), qs(kHistoryTitle)))
+        return;
+    const std::vector<Notice> notices = history_.clear();
+    lstHistory->clear();
+    showEmptyNote();
+    showHistoryNotices(this, notices);
+}
+
+void showHistoryNotices(QWidget* parent, const std::vector<Notice>& notices)
+{
+    for (const Notice& notice : notices)
+        showMessage(parent, qs(notice.text), qs(notice.title), BoxIcon::Warning);
+}
+
+}  // namespace poteden

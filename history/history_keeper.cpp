@@ -1,0 +1,73 @@
+#include "history/history_keeper.h"
+
+#include <QScreen>
+
+namespace poteden {
+
+HistoryKeeper::HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall)
+    : history_(store), main_(mainWindow), recall_(std::move(recall))
+{
+}
+
+HistoryKeeper::~HistoryKeeper() = default;
+
+void HistoryKeeper::pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome,
+                            const std::string& formulaLine, const std::string& mainLine)
+{
+    std::optional<HistoryEntry> entry = completedCalculation(key, stateBefore, outcome, formulaLine, mainLine);
+    if (!entry)
+        return;
+    const std::vector<Notice> notices = history_.add(std::move(*entry));
+    if (window_)
+        window_->showAdded();
+    showHistoryNotices(main_, notices);
+}
+
+void HistoryKeeper::open()
+{
+    if (!window_) {
+        const std::vector<Notice> notices = history_.load();
+        window_ = std::make_unique<frmHistory>(history_, [this](const std::string& answer) {
+            recall_(answer);
+            main_->activateWindow();
+        });
+        place();
+        window_->show();
+        showHistoryNotices(window_.get(), notices);
+    }
+    if (window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void HistoryKeeper::closeWindow()
+{
+    if (window_)
+        window_->close();
+}
+
+// Under the calculator, or above it, or to its left or right: the first place where
+// the whole window stays on the calculator's screen. Elsewhere the window system decides.
+void HistoryKeeper::place()
+{
+    const QRect main = main_->frameGeometry();
+    const QSize decoration = main.size() - main_->geometry().size();
+    const QSize outer = window_->size() + decoration;
+    const QRect screen = main_->screen()->availableGeometry();
+    const QPoint candidates[] = {
+        {main.left(), main.bottom() + 1},
+        {main.left(), main.top() - outer.height()},
+        {main.left() - outer.width(), main.top()},
+        {main.right() + 1, main.top()},
+    };
+    for (const QPoint& corner : candidates) {
+        if (screen.contains(QRect(corner, outer))) {
+            window_->move(corner);
+            return;
+        }
+    }
+}
+
+}  // namespace poteden

@@ -1,0 +1,52 @@
+// The calculator's side of the history: takes every press of a calculator key,
+// keeps the calculations it completes (history/history_entry.h), and opens the
+// history window beside the calculator.
+//
+//   HistoryKeeper keeper(store, &mainWindow, [](const std::string& answer) { ... });
+//   keeper.pressed(key, stateBefore, outcome, engine.formulaLine(), engine.mainLine());
+//   keeper.open();                                    // from the menu
+//
+// Cheap until used: nothing is read and no window is made before the first completed
+// calculation or the first opening. The window is made at its first opening, under
+// the calculator where the screen has room (else above it, to its left or right), and
+// then stays where the user puts it. A press never shows, raises or activates it.
+// A failure of the saved history is told in a box over the window the user works
+// in. A recall hands the answer on and gives the focus back to the calculator, where
+// the number is to be used.
+#pragma once
+
+#include "history/calc_history.h"
+#include "history/frm_history.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace poteden {
+
+class HistoryKeeper {
+public:
+    HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall);
+    ~HistoryKeeper();
+
+    void pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome, const std::string& formulaLine,
+                 const std::string& mainLine);
+
+    void open();
+
+    // Closes the window if it is open, as the calculator goes.
+    void closeWindow();
+
+    // The window once it has been opened; null before.
+    frmHistory* window() const { return window_.get(); }
+    const CalcHistory& history() const { return history_; }
+
+private:
+    void place();
+
+    CalcHistory history_;
+    QWidget* main_;
+    frmHistory::Recall recall_;
+    std::unique_ptr<frmHistory> window_;
+};
+
+}  // namespace poteden
