@@ -25,49 +25,36 @@ constexpr char kWebPage[] = "https://www.example.com/poteden/";
 constexpr int kClientWidth = 4950;
 constexpr int kClientHeight = 3600;
 
-enum class Ink { HighlightText, White };
+// Labels paint no ground of their own, so the gradient shows through.
+constexpr Ink kInk = Ink::desktop(QPalette::HighlightedText);
+constexpr Ink kLinkInk = Ink::fixed(0x00FFFFFF);
+constexpr Look kLinkLook{.points = 9, .bold = true, .underline = true, .text = kLinkInk};
 
-struct LabelSpec {
-    ControlSpec control;  // no caption: the version line, known only at run time
-    double points;
-    bool bold;
-    bool underline;
-    Ink ink;
-    bool centred;
-    bool link;
-};
-
-const LabelSpec kLabels[] = {
-    {{"lblTitle", "ぽてこ電卓 ２", {960, 240, 3525, 480}}, 21.75, true, false, Ink::HighlightText, false, false},
-    {{"lblVersion", nullptr, {1650, 1200, 2385, 225}}, 9, false, false, Ink::HighlightText, false, false},
-    {{"lbl00", "作者：ぽてこ", {1380, 1605, 2205, 330}}, 9, false, false, Ink::HighlightText, false, false},
-    {{"lblMail", kMailAddress, {1080, 1980, 2955, 255}}, 9, true, true, Ink::White, true, true},
-    {{"lblURL", kWebPage, {180, 2280, 4575, 315}}, 9, true, true, Ink::White, true, true},
+constexpr ControlSpec kLabels[] = {
+    {.name = "lblTitle", .caption = "ぽてこ電卓 ２", .rect = {960, 240, 3525, 480},
+     .alignment = Qt::AlignTop | Qt::AlignLeft, .look = {.points = 21.75, .bold = true, .text = kInk}},
+    // No caption: the version line, known only at run time.
+    {.name = "lblVersion", .rect = {1650, 1200, 2385, 225}, .alignment = Qt::AlignTop | Qt::AlignLeft,
+     .look = {.points = 9, .text = kInk}},
+    {.name = "lbl00", .caption = "作者：ぽてこ", .rect = {1380, 1605, 2205, 330},
+     .alignment = Qt::AlignTop | Qt::AlignLeft, .look = {.points = 9, .text = kInk}},
+    {.name = "lblMail", .caption = kMailAddress, .rect = {1080, 1980, 2955, 255},
+     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook},
+    {.name = "lblURL", .caption = kWebPage, .rect = {180, 2280, 4575, 315},
+     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook},
 };
 
 // The separator above OK: a grey rule with a white one under it, so it reads as etched.
-struct RuleSpec {
-    const char* name;
-    int left, top, right;  // twips; the rule runs from left up to, not including, right
-    std::uint32_t colour;  // 0x00BBGGRR
-    int rows;              // thickness in pixels, downwards from top
-};
-
-constexpr RuleSpec kRules[] = {
-    {"Line1(1)", 150, 2685, 4860, 0x00808080, 1},
-    {"Line1(0)", 165, 2700, 4860, 0x00FFFFFF, 2},
+// Line1(1) is one pixel high, Line1(0) two.
+constexpr ControlSpec kRules[] = {
+    {.name = "Line1", .rect = {150, 2685, 4710, 15}, .index = 1, .look = {.ground = Ink::fixed(0x00808080)}},
+    {.name = "Line1", .rect = {165, 2700, 4695, 30}, .index = 0, .look = {.ground = Ink::fixed(0x00FFFFFF)}},
 };
 
 constexpr Twips kIconBox{180, 360, 540, 540};
 // A standard-size icon; the box shrinks from its designed 36 pixels to fit it.
 constexpr int kIconPixels = 32;
 constexpr ControlSpec kOkButton{"cmdOK", "OK", {3420, 2880, 1380, 345}};
-
-QRect ruleRect(const RuleSpec& rule)
-{
-    const QPoint from = twipsPoint(rule.left, rule.top);
-    return {from.x(), from.y(), twipsToPixels(rule.right) - from.x(), rule.rows};
-}
 
 }  // namespace
 
@@ -84,25 +71,19 @@ frmAbout::frmAbout(Opener opener, QWidget* parent) : QDialog(parent), opener_(st
 
 void frmAbout::buildControls()
 {
-    const QColor highlightText = palette().color(QPalette::HighlightedText);
-    for (const LabelSpec& entry : kLabels) {
-        QLabel* label = makeLabel(this, entry.control);
-        label->setFont(uiFont(entry.points, entry.bold, entry.underline));
-        label->setAlignment(Qt::AlignTop | (entry.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-        if (!entry.control.caption)
+    for (const ControlSpec& row : kLabels) {
+        QLabel* label = makeLabel(this, row);
+        if (!row.caption)
             showFittedText(label, qs(VersionLine(kVersion, kReleaseDate)), label->font(), CutSide::End);
-        // Labels draw no background of their own, so the gradient shows through.
-        QPalette ink = label->palette();
-        ink.setColor(QPalette::WindowText,
-                     entry.ink == Ink::White ? QColor(bgr(0x00FFFFFF)) : highlightText);
-        label->setPalette(ink);
-        if (entry.link) {
-            label->setCursor(Qt::UpArrowCursor);
-            label->installEventFilter(this);
-        }
     }
     lblMail = findChild<QLabel*>(QStringLiteral("lblMail"));
     lblURL = findChild<QLabel*>(QStringLiteral("lblURL"));
+    for (QLabel* link : {lblMail, lblURL}) {
+        link->setCursor(Qt::UpArrowCursor);
+        link->installEventFilter(this);
+    }
+    for (const ControlSpec& row : kRules)
+        placeControl(new QFrame(this), row);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -134,8 +115,6 @@ void frmAbout::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Drawn in logical pixels: on a high-DPI screen each band stays two rows of the design.
     painter.drawImage(rect(), background_);
-    for (const RuleSpec& rule : kRules)
-        painter.fillRect(ruleRect(rule), QColor(bgr(rule.colour)));
     QDialog::paintEvent(event);
 }
 

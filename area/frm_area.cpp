@@ -1,8 +1,10 @@
 #include "area/frm_area.h"
 
 #include "engine/table_order.h"
+#include "widgets/client_area.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
+#include "widgets/menu_table.h"
 #include "widgets/message_box.h"
 #include "widgets/result_label.h"
 #include "widgets/window_kinds.h"
@@ -29,39 +31,80 @@ constexpr int kClientWidth = 4785;
 constexpr int kClientHeightKeys = 3360;
 constexpr int kClientHeightPanel = 5445;
 
-// One measurement box and the label above it; the caption is the measure's own.
-struct InputSpec {
-    Measure measure;
-    const char* labelName;
-    Twips labelRect;
-    Twips boxRect;
-};
-constexpr InputSpec kInputs[kMeasureCount] = {
-    {Measure::Height, "Label1", {120, 60, 1515, 255}, {120, 300, 1515, 270}},
-    {Measure::Base, "Label2", {1680, 60, 1515, 255}, {1680, 300, 1515, 270}},
-    {Measure::Top, "Label3", {3240, 60, 1515, 255}, {3240, 300, 1515, 270}},
-    {Measure::Length, "Label7", {120, 600, 1515, 255}, {120, 840, 1515, 270}},
-    {Measure::Width, "Label8", {1680, 600, 1515, 255}, {1680, 840, 1515, 270}},
-    {Measure::Radius, "Label4", {3240, 600, 1515, 255}, {3240, 840, 1515, 270}},
-};
-static_assert(inNameOrder(kInputs, &InputSpec::measure), "each row sits at its measure's index");
+constexpr Look kCaptionLook{.points = 9, .bold = true, .frame = Frame::Single};
+constexpr Look kKeyLook{.points = 9.75, .bold = true};
 
-constexpr ControlSpec kClear{"cmdClear", "クリア(&C)", {120, 1680, 1515, 375}, "入力した値をクリアします"};
-constexpr ControlSpec kResultCaption{"lbl2", "", {1440, 1140, 1995, 255}};
-constexpr ControlSpec kAnswer{"lblAnswer", "", {1440, 1380, 1995, 255}};
-constexpr ControlSpec kKind{"lblKind", "", {120, 3480, 1485, 255}};
-constexpr Twips kDiagramRect{1680, 3360, 3090, 1965};
+// The label over each measurement box, tagged with its measure, whose caption it shows.
+constexpr int tagOf(Measure measure) { return indexOf(measure); }
+constexpr ControlSpec measureLabel(const char* name, Twips rect, Measure measure)
+{
+    return {.name = name, .rect = rect, .alignment = Qt::AlignHCenter, .look = kCaptionLook, .tag = tagOf(measure)};
+}
+constexpr ControlSpec kMeasureLabels[kMeasureCount] = {
+    measureLabel("Label1", {120, 60, 1515, 255}, Measure::Height),
+    measureLabel("Label2", {1680, 60, 1515, 255}, Measure::Base),
+    measureLabel("Label3", {3240, 60, 1515, 255}, Measure::Top),
+    measureLabel("Label7", {120, 600, 1515, 255}, Measure::Length),
+    measureLabel("Label8", {1680, 600, 1515, 255}, Measure::Width),
+    measureLabel("Label4", {3240, 600, 1515, 255}, Measure::Radius),
+};
+// The measurement boxes, element i of "txtInput" for the measure of index i.
+constexpr ControlSpec measureBox(Twips rect, Measure measure)
+{
+    return {.name = "txtInput", .rect = rect, .index = indexOf(measure), .alignment = Qt::AlignRight};
+}
+constexpr ControlSpec kMeasureBoxes[kMeasureCount] = {
+    measureBox({120, 300, 1515, 270}, Measure::Height),
+    measureBox({1680, 300, 1515, 270}, Measure::Base),
+    measureBox({3240, 300, 1515, 270}, Measure::Top),
+    measureBox({120, 840, 1515, 270}, Measure::Length),
+    measureBox({1680, 840, 1515, 270}, Measure::Width),
+    measureBox({3240, 840, 1515, 270}, Measure::Radius),
+};
+static_assert(inNameOrder(kMeasureLabels, &ControlSpec::tag) && inNameOrder(kMeasureBoxes, &ControlSpec::index),
+              "each row sits at its measure's index");
+
+constexpr ControlSpec kClear{.name = "cmdClear", .caption = "クリア(&C)", .rect = {120, 1680, 1515, 375},
+                             .tooltip = "入力した値をクリアします", .look = kKeyLook};
+constexpr ControlSpec kResultCaption{.name = "lbl2", .caption = "", .rect = {1440, 1140, 1995, 255},
+                                     .alignment = Qt::AlignHCenter, .look = kCaptionLook};
+// The design paints the answer in the desktop's title-bar text colour, which Qt has no
+// role for; on the desktops it was made for that colour is white.
+constexpr ControlSpec kAnswer{.name = "lblAnswer", .caption = "", .rect = {1440, 1380, 1995, 255},
+                              .alignment = Qt::AlignRight,
+                              .look = {.frame = Frame::Single, .text = Ink::desktop(QPalette::WindowText),
+                                       .ground = Ink::fixed(0x00FFFFFF), .indent = 3},
+                              .accessibleName = "答え"};
+constexpr ControlSpec kKind{.name = "lblKind", .caption = "", .rect = {120, 3480, 1485, 255},
+                            .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true, .frame = Frame::Single}};
+// Every picture at the same place, element n of "ImgZ" for picture number n.
+constexpr ControlSpec kDiagram{"ImgZ", nullptr, {1680, 3360, 3090, 1965}};
 
 // The keys stand in a grid of three columns, the clear key first, then the shape
-// keys in shape order.
-constexpr std::array<int, 3> kKeyColumns{120, 1680, 3240};
-constexpr int kKeyTop = 1680, kKeyRowStep = 420, kKeyWidth = 1515, kKeyHeight = 375;
-
-Twips shapeKeyRect(Shape shape)
+// keys "cmdCalc" in shape order; their captions are the shapes' own.
+constexpr std::array<ControlSpec, kShapeCount> shapeKeys()
 {
-    const int cell = indexOf(shape) + 1;
-    return {kKeyColumns[cell % 3], kKeyTop + kKeyRowStep * (cell / 3), kKeyWidth, kKeyHeight};
+    constexpr int columns[] = {120, 1680, 3240};
+    constexpr int top = 1680, rowStep = 420, width = 1515, height = 375;
+    std::array<ControlSpec, kShapeCount> keys{};
+    for (int i = 0; i < kShapeCount; ++i) {
+        const int cell = i + 1;
+        keys[i] = {.name = "cmdCalc", .rect = {columns[cell % 3], top + rowStep * (cell / 3), width, height},
+                   .index = i, .look = kKeyLook};
+    }
+    return keys;
 }
+constexpr std::array<ControlSpec, kShapeCount> kShapeKeys = shapeKeys();
+
+enum class AreaMenu { Close, Shapes, ShowShapes, HideShapes, Help, HelpItem };
+constexpr MenuRow<AreaMenu> kMenus[] = {
+    {"mnuClose", "やめる(&X)", MenuKind::Action, AreaMenu::Close},
+    {"mnuSub", "図形表示(&S)", MenuKind::Menu, AreaMenu::Shapes},
+    {"mnuSubView", "ひょうじ", MenuKind::Item, AreaMenu::ShowShapes},
+    {"mnuSubNon", "いらない", MenuKind::Item, AreaMenu::HideShapes},
+    {"mnuHelp", "へるぷ(&H)", MenuKind::Menu, AreaMenu::Help},
+    {"mnuHelpMe", "そうさほうほう", MenuKind::Item, AreaMenu::HelpItem},
+};
 
 }  // namespace
 
@@ -76,72 +119,54 @@ frmArea::frmArea(Services services) : QMainWindow(nullptr), services_(std::move(
     if (services_.programFolder.isEmpty())
         services_.programFolder = applicationFolder();
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client_);
+    client_ = makeClientArea(this, kClientWidth, kClientHeightKeys);
     buildControls(client_);
     buildMenu();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Form_Load();
 }
 
 void frmArea::buildControls(QWidget* client)
 {
-    const QFont captionFont = uiFont(9, true);
-    const QFont keyFont = uiFont(9.75, true);
+    for (int i = 0; i < kMeasureCount; ++i) {
+        const Measure measure = measureAt(i);
+        ControlSpec labelRow = kMeasureLabels[i];
+        labelRow.caption = MeasureCaption(measure);
+        QLabel* caption = makeLabel(client, labelRow);
 
-    for (const InputSpec& input : kInputs) {
-        const char* measure = MeasureCaption(input.measure);
-        QLabel* caption = makeLabel(client, {input.labelName, measure, input.labelRect}, Qt::AlignHCenter);
-        setSingleBorder(caption);
-        caption->setFont(captionFont);
-
-        const std::string name = utf8(indexedName("txtInput", indexOf(input.measure)));
-        QLineEdit* box = makeTextBox(client, {name.c_str(), "", input.boxRect}, Qt::AlignRight);
+        ControlSpec boxRow = kMeasureBoxes[i];
+        boxRow.accessibleName = MeasureCaption(measure);
+        QLineEdit* box = makeTextBox(client, boxRow);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        box->setAccessibleName(qs(measure));
         box->installEventFilter(this);
         caption->setBuddy(box);
-        txtInput[input.measure] = box;
+        txtInput[measure] = box;
     }
 
-    lbl2 = makeLabel(client, kResultCaption, Qt::AlignHCenter);
-    setSingleBorder(lbl2);
-    lbl2->setFont(captionFont);
-
-    lblAnswer = makeResultLabel(client, kAnswer, Qt::AlignRight, "答え");
-    setSingleBorder(lblAnswer);
-    lblAnswer->setIndent(3);
-    // The design paints it in the desktop's title-bar text colour, which Qt has no
-    // role for; on the desktops it was made for that colour is white.
-    setColors(lblAnswer, QApplication::palette().color(QPalette::WindowText), Qt::white);
+    lbl2 = makeLabel(client, kResultCaption);
+    lblAnswer = makeResultLabel(client, kAnswer);
 
     cmdClear = makeButton(client, kClear);
-    cmdClear->setFont(keyFont);
     connect(cmdClear, &QPushButton::clicked, this, &frmArea::cmdClear_Click);
     cmdClear->installEventFilter(this);
 
     for (int i = 0; i < kShapeCount; ++i) {
         const Shape shape = shapeAt(i);
-        const std::string name = utf8(indexedName("cmdCalc", i));
-        QPushButton* key = makeButton(client, {name.c_str(), ShapeCaption(shape), shapeKeyRect(shape)});
-        key->setFont(keyFont);
+        ControlSpec row = kShapeKeys[i];
+        row.caption = ShapeCaption(shape);
+        QPushButton* key = makeButton(client, row);
         connect(key, &QPushButton::clicked, this, [this, shape] { cmdCalc_Click(shape); });
         key->installEventFilter(this);
         cmdCalc[i] = key;
     }
 
     for (const Diagram diagram : allDiagrams()) {
-        const int number = diagramNumber(diagram);
-        ImgZ[number] = new DiagramView(diagram, client);
-        ImgZ[number]->setObjectName(indexedName("ImgZ", number));
-        ImgZ[number]->setGeometry(toPixels(kDiagramRect));
+        ControlSpec row = kDiagram;
+        row.index = diagramNumber(diagram);
+        ImgZ[row.index] = placeControl(new DiagramView(diagram, client), row);
     }
 
-    lblKind = makeLabel(client, kKind, Qt::AlignHCenter);
-    setSingleBorder(lblKind);
-    lblKind->setFont(keyFont);
+    lblKind = makeLabel(client, kKind);
 
     // Tab and Enter walk the boxes, the clear key and the shape keys, then start over.
     QWidget* previous = cmdCalc[kShapeCount - 1];
@@ -159,25 +184,28 @@ void frmArea::buildControls(QWidget* client)
 
 void frmArea::buildMenu()
 {
-    QAction* mnuClose = menuBar()->addAction(qs("やめる(&X)"));
-    mnuClose->setObjectName(QStringLiteral("mnuClose"));
-    connect(mnuClose, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* mnuSub = menuBar()->addMenu(qs("図形表示(&S)"));
-    mnuSub->setObjectName(QStringLiteral("mnuSub"));
-    mnuSubView = mnuSub->addAction(qs("ひょうじ"));
-    mnuSubView->setObjectName(QStringLiteral("mnuSubView"));
-    connect(mnuSubView, &QAction::triggered, this, &frmArea::mnuSubView_Click);
-    mnuSubNon = mnuSub->addAction(qs("いらない"));
-    mnuSubNon->setObjectName(QStringLiteral("mnuSubNon"));
-    connect(mnuSubNon, &QAction::triggered, this, &frmArea::mnuSubNon_Click);
-
-    // The menu title itself acts: every opening, by a click or by Alt+H, runs the help.
-    QMenu* mnuHelp = menuBar()->addMenu(qs("へるぷ(&H)"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(mnuHelp, &QMenu::aboutToShow, this, &frmArea::mnuHelp_Click);
-    QAction* mnuHelpMe = mnuHelp->addAction(qs("そうさほうほう"));
-    mnuHelpMe->setObjectName(QStringLiteral("mnuHelpMe"));
+    buildMenuBar(menuBar(), kMenus, [this](AreaMenu role, QAction* action) {
+        switch (role) {
+        case AreaMenu::Close:
+            connect(action, &QAction::triggered, this, &QWidget::close);
+            break;
+        case AreaMenu::ShowShapes:
+            mnuSubView = action;
+            connect(action, &QAction::triggered, this, &frmArea::mnuSubView_Click);
+            break;
+        case AreaMenu::HideShapes:
+            mnuSubNon = action;
+            connect(action, &QAction::triggered, this, &frmArea::mnuSubNon_Click);
+            break;
+        case AreaMenu::Help:
+            // The menu title itself acts: every opening, by a click or by Alt+H, runs the help.
+            connect(action->menu<QMenu*>(), &QMenu::aboutToShow, this, &frmArea::mnuHelp_Click);
+            break;
+        case AreaMenu::Shapes:
+        case AreaMenu::HelpItem:  // the help's one item has no action of its own
+            break;
+        }
+    });
 }
 
 void frmArea::Form_Load()
@@ -293,7 +321,7 @@ bool frmArea::txtInput_KeyPress(const QKeyEvent* event)
     return true;
 }
 
-void frmArea::setClientHeight(int twips) { client_->setFixedSize(twipsSize(kClientWidth, twips)); }
+void frmArea::setClientHeight(int twips) { setClientSize(client_, kClientWidth, twips); }
 
 void frmArea::showDiagram(Diagram diagram)
 {

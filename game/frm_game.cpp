@@ -1,5 +1,6 @@
 #include "game/frm_game.h"
 
+#include "engine/table_order.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -22,81 +23,59 @@ constexpr int kClientHeight = 3885;
 constexpr int kTickMilliseconds = 1000;
 constexpr int kNameLength = 20;
 
-enum class Look {
-    Plain,
-    Target,   // the number to find
-    Counter,  // time left and score
-    Help,
-    Rank,     // the nine labels of the best-three rows
+constexpr Look kTarget{.points = 18, .bold = true, .frame = Frame::Single};  // the number to find
+constexpr Look kCounter{.points = 9, .bold = true, .frame = Frame::Single,  // time left and score
+                        .text = Ink::fixed(0x000000FF), .ground = Ink::fixed(0x00404040)};
+constexpr Look kHelp{.frame = Frame::Single, .wrap = true};
+constexpr Look kRank{.points = 9, .bold = true, .frame = Frame::Single,  // the nine labels of the best three
+                     .text = Ink::desktop(QPalette::WindowText), .ground = Ink::fixed(0x00FFFFC0)};
+
+// A label with an accessible name shows the game's state and is a result label; the
+// others are captions.
+constexpr ControlSpec kLabels[] = {
+    {.name = "lblHint", .caption = "×", .rect = {120, 60, 555, 495}, .alignment = Qt::AlignHCenter,
+     .look = kTarget, .accessibleName = "押す数字"},
+    {.name = "Label1", .caption = "←これと同じ数字を押せ", .rect = {900, 120, 2175, 375}, .index = 0},
+    {.name = "Label1", .caption = "残りタイム", .rect = {3480, 120, 975, 255}, .index = 1},
+    {.name = "lblTime", .caption = "0", .rect = {4620, 60, 615, 315}, .alignment = Qt::AlignHCenter,
+     .look = kCounter, .accessibleName = "残りタイム"},
+    {.name = "Label1", .caption = "得点", .rect = {3480, 480, 975, 255}, .index = 2},
+    {.name = "lblScore", .caption = "0", .rect = {4620, 420, 615, 315}, .alignment = Qt::AlignHCenter,
+     .look = kCounter, .accessibleName = "得点"},
+    {.name = "lblHelp",
+     .caption = "これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。",
+     .rect = {120, 1680, 5235, 495}, .alignment = Qt::AlignHCenter, .look = kHelp},
+    {.name = "lblRank", .caption = "１位", .rect = {120, 2280, 555, 315}, .index = 0, .alignment = Qt::AlignHCenter,
+     .look = kRank},
+    {.name = "lblRank", .caption = "２位", .rect = {120, 2640, 555, 315}, .index = 1, .alignment = Qt::AlignHCenter,
+     .look = kRank},
+    {.name = "lblRank", .caption = "３位", .rect = {120, 3000, 555, 315}, .index = 2, .alignment = Qt::AlignHCenter,
+     .look = kRank},
+    {.name = "lblRankScore", .caption = "", .rect = {780, 2280, 615, 315}, .index = 0, .alignment = Qt::AlignRight,
+     .look = kRank, .accessibleName = "１位の得点"},
+    {.name = "lblRankScore", .caption = "", .rect = {780, 2640, 615, 315}, .index = 1, .alignment = Qt::AlignRight,
+     .look = kRank, .accessibleName = "２位の得点"},
+    {.name = "lblRankScore", .caption = "", .rect = {780, 3000, 615, 315}, .index = 2, .alignment = Qt::AlignRight,
+     .look = kRank, .accessibleName = "３位の得点"},
+    {.name = "lblRankName", .caption = "", .rect = {1500, 2280, 3855, 315}, .index = 0, .look = kRank,
+     .accessibleName = "１位の名前", .cut = CutSide::End},
+    {.name = "lblRankName", .caption = "", .rect = {1500, 2640, 3855, 315}, .index = 1, .look = kRank,
+     .accessibleName = "２位の名前", .cut = CutSide::End},
+    {.name = "lblRankName", .caption = "", .rect = {1500, 3000, 3855, 315}, .index = 2, .look = kRank,
+     .accessibleName = "３位の名前", .cut = CutSide::End},
 };
 
-struct LabelRow {
-    ControlSpec control;
-    int index;  // element of a control array, or -1
-    Look look;
-    Qt::Alignment alignment;
-    // What a screen reader calls a label that shows the game's state; nullptr: a caption.
-    const char* accessibleName = nullptr;
-    CutSide cut = CutSide::Start;
+// The keys "cmdPush", whose captions are the deal's.
+constexpr ControlSpec pushKey(int index, int left) { return {"cmdPush", "", {left, 660, 555, 495}, nullptr, index}; }
+constexpr ControlSpec kPushKeys[GameRounds::kKeyCount] = {
+    pushKey(0, 120), pushKey(1, 720), pushKey(2, 1320), pushKey(3, 1920), pushKey(4, 2520),
 };
-
-const LabelRow kLabels[] = {
-    {{"lblHint", "×", {120, 60, 555, 495}}, -1, Look::Target, Qt::AlignHCenter, "押す数字"},
-    {{"Label1", "←これと同じ数字を押せ", {900, 120, 2175, 375}}, 0, Look::Plain, Qt::AlignLeft},
-    {{"Label1", "残りタイム", {3480, 120, 975, 255}}, 1, Look::Plain, Qt::AlignLeft},
-    {{"lblTime", "0", {4620, 60, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter, "残りタイム"},
-    {{"Label1", "得点", {3480, 480, 975, 255}}, 2, Look::Plain, Qt::AlignLeft},
-    {{"lblScore", "0", {4620, 420, 615, 315}}, -1, Look::Counter, Qt::AlignHCenter, "得点"},
-    {{"lblHelp",
-      "これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。",
-      {120, 1680, 5235, 495}},
-     -1, Look::Help, Qt::AlignHCenter},
-    {{"lblRank", "１位", {120, 2280, 555, 315}}, 0, Look::Rank, Qt::AlignHCenter},
-    {{"lblRank", "２位", {120, 2640, 555, 315}}, 1, Look::Rank, Qt::AlignHCenter},
-    {{"lblRank", "３位", {120, 3000, 555, 315}}, 2, Look::Rank, Qt::AlignHCenter},
-    {{"lblRankScore", "", {780, 2280, 615, 315}}, 0, Look::Rank, Qt::AlignRight, "１位の得点"},
-    {{"lblRankScore", "", {780, 2640, 615, 315}}, 1, Look::Rank, Qt::AlignRight, "２位の得点"},
-    {{"lblRankScore", "", {780, 3000, 615, 315}}, 2, Look::Rank, Qt::AlignRight, "３位の得点"},
-    {{"lblRankName", "", {1500, 2280, 3855, 315}}, 0, Look::Rank, Qt::AlignLeft, "１位の名前", CutSide::End},
-    {{"lblRankName", "", {1500, 2640, 3855, 315}}, 1, Look::Rank, Qt::AlignLeft, "２位の名前", CutSide::End},
-    {{"lblRankName", "", {1500, 3000, 3855, 315}}, 2, Look::Rank, Qt::AlignLeft, "３位の名前", CutSide::End},
-};
-
-constexpr int kPushLefts[GameRounds::kKeyCount] = {120, 720, 1320, 1920, 2520};
-constexpr int kPushTop = 660;
-constexpr int kPushSize = 555;
-constexpr int kPushHeight = 495;
+static_assert(inNameOrder(kPushKeys, &ControlSpec::index), "each row sits at its key's index");
 
 constexpr ControlSpec kStart{"cmdStart", "ゲームスタート(&S)", {3240, 840, 2115, 315}};
 constexpr ControlSpec kEnd{"cmdEnd", "ゲームエンド(&X)", {3240, 1260, 2115, 315}};
 constexpr ControlSpec kName{"txtName", "", {120, 3540, 3435, 270}};
 constexpr ControlSpec kSave{"cmdSave", "保存", {3660, 3540, 1695, 255}};
-
-void applyLook(QLabel* label, Look look)
-{
-    switch (look) {
-    case Look::Plain:
-        return;
-    case Look::Target:
-        setSingleBorder(label);
-        label->setFont(uiFont(18, true));
-        return;
-    case Look::Counter:
-        setSingleBorder(label);
-        setColors(label, QColor(bgr(0x000000FF)), QColor(bgr(0x00404040)));
-        label->setFont(uiFont(9, true));
-        return;
-    case Look::Help:
-        setSingleBorder(label);
-        label->setWordWrap(true);
-        return;
-    case Look::Rank:
-        setSingleBorder(label);
-        setColors(label, label->palette().color(QPalette::WindowText), QColor(bgr(0x00FFFFC0)));
-        label->setFont(uiFont(9, true));
-        return;
-    }
-}
 
 }  // namespace
 
@@ -113,13 +92,11 @@ frmGame::frmGame(Services services, QWidget* parent)
 
 void frmGame::buildControls()
 {
-    for (const LabelRow& row : kLabels) {
-        QLabel* label = row.accessibleName
-                            ? makeResultLabel(this, row.control, row.alignment, row.accessibleName, row.cut)
-                            : makeLabel(this, row.control, row.alignment);
-        if (row.index >= 0)
-            label->setObjectName(indexedName(row.control.name, row.index));
-        applyLook(label, row.look);
+    for (const ControlSpec& row : kLabels) {
+        if (row.accessibleName)
+            makeResultLabel(this, row);
+        else
+            makeLabel(this, row);
     }
     lblHint = findChild<ResultLabel*>(QStringLiteral("lblHint"));
     lblTime = findChild<ResultLabel*>(QStringLiteral("lblTime"));
@@ -133,9 +110,9 @@ void frmGame::buildControls()
     cmdStart = makeButton(this, kStart);
     connect(cmdStart, &QPushButton::clicked, this, &frmGame::cmdStart_Click);
     QWidget* previous = cmdStart;
-    for (int i = 0; i < GameRounds::kKeyCount; ++i) {
-        cmdPush[i] = makeButton(this, {"cmdPush", "", {kPushLefts[i], kPushTop, kPushSize, kPushHeight}});
-        cmdPush[i]->setObjectName(indexedName("cmdPush", i));
+    for (const ControlSpec& row : kPushKeys) {
+        const int i = row.index;
+        cmdPush[i] = makeButton(this, row);
         connect(cmdPush[i], &QPushButton::clicked, this, [this, i] { cmdPush_Click(i); });
         setTabOrder(previous, cmdPush[i]);
         previous = cmdPush[i];

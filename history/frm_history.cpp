@@ -22,13 +22,13 @@ namespace {
 constexpr int kClientWidth = 6765;
 constexpr int kClientHeight = 3600;
 
-constexpr ControlSpec kList{"lstHistory", nullptr, {120, 120, 6525, 2955}};
-constexpr ControlSpec kEmptyNote{"lblEmpty", "計算履歴はまだありません", {240, 1350, 6285, 495}};
+// The display lines' face: the answers read here as they did on the calculator.
+constexpr ControlSpec kList{.name = "lstHistory", .rect = {120, 120, 6525, 2955},
+                            .look = {.points = 11.25, .bold = true}, .accessibleName = "計算履歴"};
+constexpr ControlSpec kEmptyNote{.name = "lblEmpty", .caption = "計算履歴はまだありません",
+                                 .rect = {240, 1350, 6285, 495}, .alignment = Qt::AlignHCenter};
 constexpr ControlSpec kHint{"lblHint", "ダブルクリックか Enter で答えを呼び出します", {120, 3180, 4815, 255}};
 constexpr ControlSpec kClearAll{"cmdClearAll", "すべて消去", {5055, 3150, 1590, 330}, "計算履歴をすべて消去します"};
-
-// The display lines' face: the answers read here as they did on the calculator.
-constexpr double kLinePoints = 11.25;
 
 QString accessibleLine(const HistoryEntry& entry)
 {
@@ -50,14 +50,12 @@ frmHistory::frmHistory(CalcHistory& history, Recall recall) : QWidget(nullptr), 
 void frmHistory::buildControls()
 {
     lstHistory = placeControl(new QListWidget(this), kList);
-    lstHistory->setFont(uiFont(kLinePoints, true));
     lstHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstHistory->setUniformItemSizes(true);
     // A long formula gives way at its start: the answer at the end always shows whole.
     lstHistory->setTextElideMode(Qt::ElideLeft);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstHistory->setAccessibleName(qs("計算履歴"));
     lstHistory->setAccessibleDescription(qs(kHint.caption));
     lstHistory->setContextMenuPolicy(Qt::CustomContextMenu);
     lstHistory->installEventFilter(this);
@@ -65,7 +63,7 @@ void frmHistory::buildControls()
     connect(lstHistory, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { lstHistory_Recall(lstHistory->row(item)); });
 
-    lblEmpty = makeLabel(this, kEmptyNote, Qt::AlignHCenter);
+    lblEmpty = makeLabel(this, kEmptyNote);
     lblEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblEmpty->setEnabled(false);
 

@@ -8,6 +8,7 @@
 #include "main_window/virtual_key.h"
 #include "history/history_keeper.h"
 #include "widgets/app_setup.h"
+#include "widgets/client_area.h"
 #include "widgets/controls.h"
 #include "widgets/fitted_text.h"
 #include "widgets/look.h"
@@ -33,8 +34,6 @@
 namespace poteden {
 
 namespace {
-
-QColor systemColor(QPalette::ColorRole role) { return QApplication::palette().color(role); }
 
 constexpr int kPanelBreath = 3;
 
@@ -74,14 +73,12 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     if (services_.programFolder.isEmpty())
         services_.programFolder = applicationFolder();
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client_);
+    client_ = makeClientArea(this, layout::kClientWidth, layout::kClientHeightKeys);
     buildDisplays(client_);
     buildMemoryRows(client_);
     buildAngleOptions(client_);
     buildKeys(client_);
-    cmdViewHelp = makeButton(client_, {"cmdViewHelp", nullptr, layout::kViewHelpRect});
+    cmdViewHelp = makeButton(client_, layout::kViewHelp);
     connect(cmdViewHelp, &QPushButton::clicked, this, &FormMain::cmdViewHelp_Click);
     buildMenu();
 
@@ -104,8 +101,6 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &FormMain::Timer1_Timer);
 
-    // The whole window keeps the client's fixed size plus the menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsPoint(layout::kWindowLeft, layout::kWindowTop));
 
     // The keys take key events with the input method off, so no keystroke ends up in a composition.
@@ -123,72 +118,45 @@ FormMain::~FormMain() { qApp->removeEventFilter(this); }
 
 void FormMain::buildDisplays(QWidget* client)
 {
-    for (const layout::DisplaySpec* entry : {&layout::kFormulaLine, &layout::kMainLine}) {
-        // The start of a long number or formula is what gives way; the last key typed stays in sight.
-        ResultLabel* line =
-            makeResultLabel(client, {entry->name, nullptr, entry->rect}, Qt::AlignRight, entry->accessibleName);
-        line->setFont(uiFont(11.25, true));
-        // Keeps the last digit clear of the edge.
-        line->setIndent(3);
-        setColors(line, QColor(bgr(0x0000FF)), systemColor(QPalette::WindowText));
+    for (const ControlSpec* row : {&layout::kFormulaLine, &layout::kMainLine}) {
+        ResultLabel* line = makeResultLabel(client, *row);
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });
-        (entry == &layout::kMainLine ? lblCalc : lblCalc2) = line;
+        (row == &layout::kMainLine ? lblCalc : lblCalc2) = line;
     }
 }
 
 void FormMain::buildMemoryRows(QWidget* client)
 {
-    using namespace layout;
-    for (const MemoryRowSpec& row : kMemoryRows) {
-        const int slot = static_cast<int>(row.slot);
-        QPushButton* store = makeButton(
-            client, {row.storeName, row.storeCaption, {kStoreLeft, row.top, kStoreWidth, kMemoryRowHeight}, row.storeTooltip});
-        connect(store, &QPushButton::clicked, this, [this, s = row.slot] { cmdMemory_Click(s); });
-
-        QLabel* letter = makeLabel(client, {row.letterName, row.letter, {kLetterLeft, row.top, kLetterWidth, kMemoryRowHeight}},
-                                   Qt::AlignHCenter);
-        setColors(letter, systemColor(QPalette::WindowText), systemColor(QPalette::Mid));
-
-        ResultLabel* memory =
-            makeResultLabel(client, {row.memoryName, nullptr, {kMemoryLeft, row.top, kMemoryWidth, kMemoryRowHeight}},
-                            Qt::AlignRight, row.memoryAccessibleName);
-        setColors(memory, systemColor(QPalette::HighlightedText), systemColor(QPalette::Dark));
-        lblMemory[slot] = memory;
-
-        QPushButton* clear = makeButton(
-            client, {row.clearName, row.clearCaption, {kClearLeft, row.top, kClearWidth, kMemoryRowHeight}, row.clearTooltip});
-        connect(clear, &QPushButton::clicked, this, [this, s = row.slot] { cmdClearM_Click(s); });
+    for (std::size_t slot = 0; slot < lblMemory.size(); ++slot) {
+        const Memory memory = static_cast<Memory>(layout::kMemoryStores[slot].tag);
+        QPushButton* store = makeButton(client, layout::kMemoryStores[slot]);
+        connect(store, &QPushButton::clicked, this, [this, memory] { cmdMemory_Click(memory); });
+        makeLabel(client, layout::kMemoryLetters[slot]);
+        lblMemory[slot] = makeResultLabel(client, layout::kMemoryValues[slot]);
+        QPushButton* clear = makeButton(client, layout::kMemoryClears[slot]);
+        connect(clear, &QPushButton::clicked, this, [this, memory] { cmdClearM_Click(memory); });
     }
 }
 
 void FormMain::buildAngleOptions(QWidget* client)
 {
-    for (int i = 0; i < 2; ++i) {
-        const layout::OptionSpec& entry = layout::kAngleOptions[i];
-        auto* option = new QRadioButton(qs(entry.caption), client);
-        option->setObjectName(indexedName("optKakudo", i));
-        option->setGeometry(toPixels(entry.rect));
-        option->setToolTip(qs(entry.tooltip));
-        option->setAccessibleName(qs(entry.tooltip));
+    for (const ControlSpec& row : layout::kAngleOptions) {
+        auto* option = placeControl(new QRadioButton(qs(row.caption), client), row);
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
-        optKakudo[i] = option;
+        optKakudo[row.index] = option;
     }
 }
 
 void FormMain::buildKeys(QWidget* client)
 {
-    for (const layout::CalcKeySpec& entry : layout::kCalcKeys) {
-        const KeyIndex i = indexOf(entry.key);
-        QPushButton* key = makeButton(client, {nullptr, nullptr, entry.rect, entry.tooltip});
-        key->setObjectName(indexedName("cmdCalc", i));
-        key->setText(qs(keyInfo(entry.key).caption));
-        if (entry.key == layout::kPointKey)
-            key->setFont(uiFont(9, true));
-        key->setAccessibleName(entry.accessibleName ? qs(entry.accessibleName)
-                               : entry.tooltip      ? qs(entry.tooltip)
-                                                    : key->text());
+    for (const ControlSpec& row : layout::kCalcKeys) {
+        const KeyIndex i = row.index;
+        QPushButton* key = makeButton(client, row);
+        key->setText(qs(keyInfo(i).caption));
+        if (!row.accessibleName)
+            key->setAccessibleName(row.tooltip ? qs(row.tooltip) : key->text());
         connect(key, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
         cmdCalc[i] = key;
     }
@@ -196,37 +164,22 @@ void FormMain::buildKeys(QWidget* client)
 
 void FormMain::buildMenu()
 {
-    QMenu* menu = nullptr;
-    for (const layout::MenuSpec& entry : layout::kMenus) {
-        QAction* action = nullptr;
-        switch (entry.kind) {
-        case layout::MenuKind::Menu:
-            menu = menuBar()->addMenu(qs(entry.caption));
-            menu->setObjectName(qs(entry.name));
-            continue;
-        case layout::MenuKind::Item:
-            action = menu->addAction(qs(entry.caption));
-            break;
-        case layout::MenuKind::Action:
-            action = menuBar()->addAction(qs(entry.caption));
-            break;
-        }
-        action->setObjectName(qs(entry.name));
-        if (entry.role == layout::MenuRole::Exit)
+    using layout::MenuRole;
+    buildMenuBar(menuBar(), layout::kMenus, [this](MenuRole role, QAction* action) {
+        if (role == MenuRole::Exit) {
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
-        else if (entry.role == layout::MenuRole::Help)
+        } else if (role == MenuRole::Help) {
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
-        else if (entry.role == layout::MenuRole::OpenHistory) {
+        } else if (role == MenuRole::OpenHistory) {
             // Enabled once the history is wired.
             action->setEnabled(false);
             historyItem_ = action;
-        }
-        else if (const auto side = layout::sideWindowOf(entry.role)) {
+        } else if (const auto side = layout::sideWindowOf(role)) {
             // Enabled once its window is wired.
             action->setEnabled(false);
             sideWindowItems_[static_cast<std::size_t>(*side)] = action;
         }
-    }
+    });
 }
 
 void FormMain::wireSideWindow(SideWindow which, WindowOpener open)
@@ -256,23 +209,11 @@ void FormMain::buildPanel()
     panel_->setGeometry(area);
     const auto inPanel = [&area](const Twips& rect) { return toPixels(rect).translated(-area.topLeft()); };
 
-    for (int i = 0; i < 2; ++i) {
-        const layout::PanelLabelSpec& entry = layout::kPanelTitles[i];
-        QLabel* title = makeLabel(panel_, {nullptr, entry.caption, entry.rect}, i == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
-        title->setObjectName(indexedName("lblViewTitle", i));
-        title->setGeometry(inPanel(entry.rect));
-        if (i == 0) {
-            title->setFont(uiFont(9, true));
-            title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        }
-    }
-    for (int i = 0; i < static_cast<int>(layout::kComKeys.size()); ++i) {
-        const layout::PanelLabelSpec& entry = layout::kComKeys[i];
-        QLabel* label = makeLabel(panel_, {nullptr, entry.caption, entry.rect}, Qt::AlignHCenter);
-        label->setObjectName(indexedName("lblComKey", i));
-        label->setGeometry(inPanel(entry.rect));
-        label->setFont(uiFont(8.25));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (const ControlSpec& row : layout::kPanelTitles)
+        makeLabel(panel_, row)->setGeometry(inPanel(row.rect));
+    for (const ControlSpec& row : layout::kComKeys) {
+        QLabel* label = makeLabel(panel_, row);
+        label->setGeometry(inPanel(row.rect));
         // The design's font leaves a few pixels free inside the sunken frame.
         showFittedText(label, label->text(), label->font(), CutSide::End, kPanelBreath);
     }
@@ -282,8 +223,8 @@ void FormMain::buildPanel()
 // the window is built, so a refused second start builds no window at all.
 void FormMain::Form_Load()
 {
-    for (const layout::MemoryRowSpec& row : layout::kMemoryRows)
-        showMemory(row.slot);
+    for (const ControlSpec& row : layout::kMemoryValues)
+        showMemory(static_cast<Memory>(row.tag));
     showLines();
     optKakudo[0]->setChecked(true);
     setClientHeight(layout::kClientHeightKeys);
@@ -302,11 +243,7 @@ void FormMain::showLines()
 
 void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->showText(qs(engine_.memory(slot))); }
 
-void FormMain::setClientHeight(int twips)
-{
-    client_->setFixedSize(twipsSize(layout::kClientWidth, twips));
-    layout()->activate();
-}
+void FormMain::setClientHeight(int twips) { setClientSize(client_, layout::kClientWidth, twips); }
 
 void FormMain::cmdCalc_Click(KeyIndex index)
 {

@@ -10,101 +10,167 @@ constexpr int kW = 675;
 constexpr int kH = 255;
 using K = CalcKey;
 
+constexpr int key(CalcKey k) { return indexOf(k); }
+
+// The one key drawn in a smaller bold face.
+constexpr Look kPointLook{.points = 9, .bold = true};
+
+// The memory rows: each control's column, and each memory's row.
+constexpr int kStoreLeft = 120, kStoreWidth = 1275;
+constexpr int kLetterLeft = 1500, kLetterWidth = 375;
+constexpr int kMemoryLeft = 1980, kMemoryWidth = 3195;
+constexpr int kClearLeft = 5280, kClearWidth = 1395;
+constexpr int kMemoryRowHeight = 315;
+constexpr Twips memoryRect(int left, int width, Memory slot)
+{
+    constexpr int tops[] = {1140, 1500, 1860};
+    return {left, tops[tagOf(slot)], width, kMemoryRowHeight};
+}
+
+constexpr ControlSpec memoryKey(const char* name, const char* caption, const char* tooltip, int left, int width,
+                                Memory slot)
+{
+    return {.name = name, .caption = caption, .rect = memoryRect(left, width, slot), .tooltip = tooltip,
+            .tag = tagOf(slot)};
+}
+constexpr ControlSpec memoryLetter(const char* name, const char* letter, Memory slot)
+{
+    return {.name = name, .caption = letter, .rect = memoryRect(kLetterLeft, kLetterWidth, slot),
+            .alignment = Qt::AlignHCenter,
+            .look = {.text = Ink::desktop(QPalette::WindowText), .ground = Ink::desktop(QPalette::Mid)},
+            .tag = tagOf(slot)};
+}
+constexpr ControlSpec memoryValue(const char* name, const char* accessibleName, Memory slot)
+{
+    return {.name = name, .rect = memoryRect(kMemoryLeft, kMemoryWidth, slot), .alignment = Qt::AlignRight,
+            .look = {.text = Ink::desktop(QPalette::HighlightedText), .ground = Ink::desktop(QPalette::Dark)},
+            .accessibleName = accessibleName, .tag = tagOf(slot)};
+}
+
+constexpr Look kPanelTitleLook{.points = 9, .bold = true, .frame = Frame::Sunken};
+constexpr Look kComKeyLook{.points = 8.25, .frame = Frame::Sunken};
+constexpr ControlSpec comKey(int index, const char* caption, Twips rect)
+{
+    return {.name = "lblComKey", .caption = caption, .rect = rect, .index = index, .alignment = Qt::AlignHCenter,
+            .look = kComKeyLook};
+}
+
 }  // namespace
 
-constexpr std::array<CalcKeySpec, kKeyCount> kCalcKeys{{
-    {K::Seven, {120, 2340, kW, kH}, nullptr, nullptr},
-    {K::Eight, {840, 2340, kW, kH}, nullptr, nullptr},
-    {K::Nine, {1560, 2340, kW, kH}, nullptr, nullptr},
-    {K::Divide, {2280, 2340, kW, kH}, nullptr, "割る"},
-    {K::Four, {120, 2640, kW, kH}, nullptr, nullptr},
-    {K::Five, {840, 2640, kW, kH}, nullptr, nullptr},
-    {K::Six, {1560, 2640, kW, kH}, nullptr, nullptr},
-    {K::Multiply, {2280, 2640, kW, kH}, nullptr, "掛ける"},
-    {K::One, {120, 2940, kW, kH}, nullptr, nullptr},
-    {K::Two, {840, 2940, kW, kH}, nullptr, nullptr},
-    {K::Three, {1560, 2940, kW, kH}, nullptr, nullptr},
-    {K::Subtract, {2280, 2940, kW, kH}, nullptr, "引く"},
-    {K::Zero, {120, 3240, kW, kH}, nullptr, nullptr},
-    {K::Point, {840, 3240, kW, kH}, nullptr, "小数点"},
-    {K::Clear, {1560, 3240, kW, kH}, nullptr, "クリア"},
-    {K::Add, {2280, 3240, kW, kH}, nullptr, "足す"},
-    {K::SquareRoot, {120, 3600, kW, kH}, "平方根", nullptr},
-    {K::Reciprocal, {840, 3600, kW, kH}, "逆数", nullptr},
-    {K::Factorial, {1560, 3600, kW, kH}, "階乗", nullptr},
-    {K::E, {2280, 3600, kW, kH}, "ネイパー定数", nullptr},
-    {K::MemoryX, {120, 3900, kW, kH}, "変数Ｘを呼び出し", nullptr},
-    {K::MemoryY, {840, 3900, kW, kH}, "変数Ｙを呼び出し", nullptr},
-    {K::MemoryZ, {1560, 3900, kW, kH}, "変数Ｚを呼び出し", nullptr},
-    {K::Pi, {2280, 3900, kW, kH}, "円周率", nullptr},
-    {K::IntegerDivide, {3840, 2340, kW, kH}, "整数部の商", nullptr},
-    {K::Mod, {3840, 2640, kW, kH}, "整数部の商の余り", nullptr},
-    {K::Power, {3840, 2940, kW, kH}, "べき乗", nullptr},
-    {K::Sin, {4560, 2340, kW, kH}, "正弦(サイン)", nullptr},
-    {K::Cos, {4560, 2640, kW, kH}, "余弦(コサイン)", nullptr},
-    {K::Tan, {4560, 2940, kW, kH}, "正接(タンジェント)", nullptr},
-    {K::ASin, {5280, 2340, kW, kH}, "逆正弦(ｱｰｸｻｲﾝ)", nullptr},
-    {K::ACos, {5280, 2640, kW, kH}, "逆余弦(ｱｰｸｺｻｲﾝ)", nullptr},
-    {K::ATan, {5280, 2940, kW, kH}, "逆正接(ｱｰｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
-    {K::Sinh, {6000, 2340, kW, kH}, "双曲線正弦(ﾊｲﾊﾟﾎﾞﾘｯｸｻｲﾝ)", nullptr},
-    {K::Cosh, {6000, 2640, kW, kH}, "双曲線余弦(ﾊｲﾊﾟﾎﾞﾘｯｸｺｻｲﾝ)", nullptr},
-    {K::Tanh, {6000, 2940, kW, kH}, "双曲線正接(ﾊｲﾊﾟﾎﾞﾘｯｸﾀﾝｼﾞｪﾝﾄ)", nullptr},
-    {K::Exp, {3840, 3300, kW, kH}, "指数関数", nullptr},
-    {K::Log, {3840, 3600, kW, kH}, "常用対数", nullptr},
-    {K::Ln, {3840, 3900, kW, kH}, "自然対数", nullptr},
-    {K::Lcm, {4560, 3300, 2115, kH}, "最小公倍数", nullptr},
-    {K::Gcd, {4560, 3600, 2115, kH}, "最大公約数", nullptr},
-    {K::Equals, {3060, 2340, kW, 1815}, nullptr, "イコール"},
+constexpr std::array<ControlSpec, kKeyCount> kCalcKeys{{
+    {.name = "cmdCalc", .rect = {120, 2340, kW, kH}, .index = key(K::Seven)},
+    {.name = "cmdCalc", .rect = {840, 2340, kW, kH}, .index = key(K::Eight)},
+    {.name = "cmdCalc", .rect = {1560, 2340, kW, kH}, .index = key(K::Nine)},
+    {.name = "cmdCalc", .rect = {2280, 2340, kW, kH}, .index = key(K::Divide), .accessibleName = "割る"},
+    {.name = "cmdCalc", .rect = {120, 2640, kW, kH}, .index = key(K::Four)},
+    {.name = "cmdCalc", .rect = {840, 2640, kW, kH}, .index = key(K::Five)},
+    {.name = "cmdCalc", .rect = {1560, 2640, kW, kH}, .index = key(K::Six)},
+    {.name = "cmdCalc", .rect = {2280, 2640, kW, kH}, .index = key(K::Multiply), .accessibleName = "掛ける"},
+    {.name = "cmdCalc", .rect = {120, 2940, kW, kH}, .index = key(K::One)},
+    {.name = "cmdCalc", .rect = {840, 2940, kW, kH}, .index = key(K::Two)},
+    {.name = "cmdCalc", .rect = {1560, 2940, kW, kH}, .index = key(K::Three)},
+    {.name = "cmdCalc", .rect = {2280, 2940, kW, kH}, .index = key(K::Subtract), .accessibleName = "引く"},
+    {.name = "cmdCalc", .rect = {120, 3240, kW, kH}, .index = key(K::Zero)},
+    {.name = "cmdCalc", .rect = {840, 3240, kW, kH}, .index = key(K::Point), .look = kPointLook,
+     .accessibleName = "小数点"},
+    {.name = "cmdCalc", .rect = {1560, 3240, kW, kH}, .index = key(K::Clear), .accessibleName = "クリア"},
+    {.name = "cmdCalc", .rect = {2280, 3240, kW, kH}, .index = key(K::Add), .accessibleName = "足す"},
+    {.name = "cmdCalc", .rect = {120, 3600, kW, kH}, .tooltip = "平方根", .index = key(K::SquareRoot)},
+    {.name = "cmdCalc", .rect = {840, 3600, kW, kH}, .tooltip = "逆数", .index = key(K::Reciprocal)},
+    {.name = "cmdCalc", .rect = {1560, 3600, kW, kH}, .tooltip = "階乗", .index = key(K::Factorial)},
+    {.name = "cmdCalc", .rect = {2280, 3600, kW, kH}, .tooltip = "ネイパー定数", .index = key(K::E)},
+    {.name = "cmdCalc", .rect = {120, 3900, kW, kH}, .tooltip = "変数Ｘを呼び出し", .index = key(K::MemoryX)},
+    {.name = "cmdCalc", .rect = {840, 3900, kW, kH}, .tooltip = "変数Ｙを呼び出し", .index = key(K::MemoryY)},
+    {.name = "cmdCalc", .rect = {1560, 3900, kW, kH}, .tooltip = "変数Ｚを呼び出し", .index = key(K::MemoryZ)},
+    {.name = "cmdCalc", .rect = {2280, 3900, kW, kH}, .tooltip = "円周率", .index = key(K::Pi)},
+    {.name = "cmdCalc", .rect = {3840, 2340, kW, kH}, .tooltip = "整数部の商", .index = key(K::IntegerDivide)},
+    {.name = "cmdCalc", .rect = {3840, 2640, kW, kH}, .tooltip = "整数部の商の余り", .index = key(K::Mod)},
+    {.name = "cmdCalc", .rect = {3840, 2940, kW, kH}, .tooltip = "べき乗", .index = key(K::Power)},
+    {.name = "cmdCalc", .rect = {4560, 2340, kW, kH}, .tooltip = "正弦(サイン)", .index = key(K::Sin)},
+    {.name = "cmdCalc", .rect = {4560, 2640, kW, kH}, .tooltip = "余弦(コサイン)", .index = key(K::Cos)},
+    {.name = "cmdCalc", .rect = {4560, 2940, kW, kH}, .tooltip = "正接(タンジェント)", .index = key(K::Tan)},
+    {.name = "cmdCalc", .rect = {5280, 2340, kW, kH}, .tooltip = "逆正弦(ｱｰｸｻｲﾝ)", .index = key(K::ASin)},
+    {.name = "cmdCalc", .rect = {5280, 2640, kW, kH}, .tooltip = "逆余弦(ｱｰｸｺｻｲﾝ)", .index = key(K::ACos)},
+    {.name = "cmdCalc", .rect = {5280, 2940, kW, kH}, .tooltip = "逆正接(ｱｰｸﾀﾝｼﾞｪﾝﾄ)", .index = key(K::ATan)},
+    {.name = "cmdCalc", .rect = {6000, 2340, kW, kH}, .tooltip = "双曲線正弦(ﾊｲﾊﾟﾎﾞﾘｯｸｻｲﾝ)", .index = key(K::Sinh)},
+    {.name = "cmdCalc", .rect = {6000, 2640, kW, kH}, .tooltip = "双曲線余弦(ﾊｲﾊﾟﾎﾞﾘｯｸｺｻｲﾝ)", .index = key(K::Cosh)},
+    {.name = "cmdCalc", .rect = {6000, 2940, kW, kH}, .tooltip = "双曲線正接(ﾊｲﾊﾟﾎﾞﾘｯｸﾀﾝｼﾞｪﾝﾄ)", .index = key(K::Tanh)},
+    {.name = "cmdCalc", .rect = {3840, 3300, kW, kH}, .tooltip = "指数関数", .index = key(K::Exp)},
+    {.name = "cmdCalc", .rect = {3840, 3600, kW, kH}, .tooltip = "常用対数", .index = key(K::Log)},
+    {.name = "cmdCalc", .rect = {3840, 3900, kW, kH}, .tooltip = "自然対数", .index = key(K::Ln)},
+    {.name = "cmdCalc", .rect = {4560, 3300, 2115, kH}, .tooltip = "最小公倍数", .index = key(K::Lcm)},
+    {.name = "cmdCalc", .rect = {4560, 3600, 2115, kH}, .tooltip = "最大公約数", .index = key(K::Gcd)},
+    {.name = "cmdCalc", .rect = {3060, 2340, kW, 1815}, .index = key(K::Equals), .accessibleName = "イコール"},
 }};
 
-static_assert(inNameOrder(kCalcKeys, &CalcKeySpec::key), "each row sits at its key's index");
+static_assert(inNameOrder(kCalcKeys, &ControlSpec::index), "each row sits at its key's index");
 
 // The X row writes an ASCII X in its key captions; the other rows are full-width throughout.
-const std::array<MemoryRowSpec, 3> kMemoryRows{{
-    {Memory::X, 1140, "cmdMemoryX", "To メモリ X", "答えを変数 Ｘ に格納", "lblX", "Ｘ", "lblMemoryX", "変数 Ｘ",
-     "cmdClearMX", "メモリ X 消", "変数 Ｘ の値を消去"},
-    {Memory::Y, 1500, "cmdMemoryY", "To メモリ Ｙ", "答えを変数 Ｙ に格納", "lblY", "Ｙ", "lblMemoryY", "変数 Ｙ",
-     "cmdClearMY", "メモリ Ｙ 消", "変数 Ｙ の値を消去"},
-    {Memory::Z, 1860, "cmdMemoryZ", "To メモリ Ｚ", "答えを変数 Ｚ に格納", "lblZ", "Ｚ", "lblMemoryZ", "変数 Ｚ",
-     "cmdClearMZ", "メモリ Ｚ 消", "変数 Ｚ の値を消去"},
+using M = Memory;
+constexpr std::array<ControlSpec, 3> kMemoryStores{{
+    memoryKey("cmdMemoryX", "To メモリ X", "答えを変数 Ｘ に格納", kStoreLeft, kStoreWidth, M::X),
+    memoryKey("cmdMemoryY", "To メモリ Ｙ", "答えを変数 Ｙ に格納", kStoreLeft, kStoreWidth, M::Y),
+    memoryKey("cmdMemoryZ", "To メモリ Ｚ", "答えを変数 Ｚ に格納", kStoreLeft, kStoreWidth, M::Z),
+}};
+constexpr std::array<ControlSpec, 3> kMemoryLetters{{
+    memoryLetter("lblX", "Ｘ", M::X),
+    memoryLetter("lblY", "Ｙ", M::Y),
+    memoryLetter("lblZ", "Ｚ", M::Z),
+}};
+constexpr std::array<ControlSpec, 3> kMemoryValues{{
+    memoryValue("lblMemoryX", "変数 Ｘ", M::X),
+    memoryValue("lblMemoryY", "変数 Ｙ", M::Y),
+    memoryValue("lblMemoryZ", "変数 Ｚ", M::Z),
+}};
+constexpr std::array<ControlSpec, 3> kMemoryClears{{
+    memoryKey("cmdClearMX", "メモリ X 消", "変数 Ｘ の値を消去", kClearLeft, kClearWidth, M::X),
+    memoryKey("cmdClearMY", "メモリ Ｙ 消", "変数 Ｙ の値を消去", kClearLeft, kClearWidth, M::Y),
+    memoryKey("cmdClearMZ", "メモリ Ｚ 消", "変数 Ｚ の値を消去", kClearLeft, kClearWidth, M::Z),
+}};
+static_assert(inNameOrder(kMemoryStores, &ControlSpec::tag) && inNameOrder(kMemoryLetters, &ControlSpec::tag) &&
+                  inNameOrder(kMemoryValues, &ControlSpec::tag) && inNameOrder(kMemoryClears, &ControlSpec::tag),
+              "each row sits at its memory's index");
+
+const std::array<ControlSpec, 2> kAngleOptions{{
+    {.name = "optKakudo", .caption = "Deg", .rect = {660, 120, 855, 195}, .tooltip = "度", .index = 0,
+     .accessibleName = "度"},
+    {.name = "optKakudo", .caption = "Rad", .rect = {1680, 120, 855, 195}, .tooltip = "ラジアン", .index = 1,
+     .accessibleName = "ラジアン"},
 }};
 
-const std::array<OptionSpec, 2> kAngleOptions{{
-    {"Deg", {660, 120, 855, 195}, "度"},
-    {"Rad", {1680, 120, 855, 195}, "ラジアン"},
+const std::array<ControlSpec, 2> kPanelTitles{{
+    {.name = "lblViewTitle", .caption = "キー対応表", .rect = {120, 4440, 2055, 255}, .index = 0,
+     .alignment = Qt::AlignHCenter, .look = kPanelTitleLook},
+    {.name = "lblViewTitle", .caption = "左のコマンドに右のキーボードが対応", .rect = {2340, 4440, 4335, 255},
+     .index = 1},
 }};
 
-const std::array<PanelLabelSpec, 2> kPanelTitles{{
-    {"キー対応表", {120, 4440, 2055, 255}},
-    {"左のコマンドに右のキーボードが対応", {2340, 4440, 4335, 255}},
+const std::array<ControlSpec, 22> kComKeys{{
+    comKey(0, "＝ ; Shift , Enter", {60, 4800, 1695, 255}),
+    comKey(1, "Ｃ ; Esc", {1740, 4800, 1575, 255}),
+    comKey(2, "\\ ; F1", {3360, 4800, 855, 255}),
+    comKey(3, "Sin ; F2", {4200, 4800, 855, 255}),
+    comKey(4, "Asin ; F3", {5040, 4800, 855, 255}),
+    comKey(5, "Sinh ; F4", {5880, 4800, 855, 255}),
+    comKey(6, "√ ; R", {60, 5040, 855, 255}),
+    comKey(7, "1/X ; G", {900, 5040, 855, 255}),
+    comKey(8, "! ; F", {1740, 5040, 855, 255}),
+    comKey(9, "e ; E", {2580, 5040, 735, 255}),
+    comKey(10, "Mod ;F5", {3360, 5040, 855, 255}),
+    comKey(11, "Cos ; F6", {4200, 5040, 855, 255}),
+    comKey(12, "Acos ; F7", {5040, 5040, 855, 255}),
+    comKey(13, "Cosh ; F8", {5880, 5040, 855, 255}),
+    comKey(14, "X ; X", {60, 5280, 855, 255}),
+    comKey(15, "Y ; Y", {900, 5280, 855, 255}),
+    comKey(16, "Z ; Z", {1740, 5280, 855, 255}),
+    comKey(17, "PI ; P", {2580, 5280, 735, 255}),
+    comKey(18, "^ ; F9", {3360, 5280, 855, 255}),
+    comKey(19, "Tan ; F10", {4200, 5280, 855, 255}),
+    comKey(20, "Atan ; F11", {5040, 5280, 855, 255}),
+    comKey(21, "Tanh ; F12", {5880, 5280, 855, 255}),
 }};
 
-const std::array<PanelLabelSpec, 22> kComKeys{{
-    {"＝ ; Shift , Enter", {60, 4800, 1695, 255}},
-    {"Ｃ ; Esc", {1740, 4800, 1575, 255}},
-    {"\\ ; F1", {3360, 4800, 855, 255}},
-    {"Sin ; F2", {4200, 4800, 855, 255}},
-    {"Asin ; F3", {5040, 4800, 855, 255}},
-    {"Sinh ; F4", {5880, 4800, 855, 255}},
-    {"√ ; R", {60, 5040, 855, 255}},
-    {"1/X ; G", {900, 5040, 855, 255}},
-    {"! ; F", {1740, 5040, 855, 255}},
-    {"e ; E", {2580, 5040, 735, 255}},
-    {"Mod ;F5", {3360, 5040, 855, 255}},
-    {"Cos ; F6", {4200, 5040, 855, 255}},
-    {"Acos ; F7", {5040, 5040, 855, 255}},
-    {"Cosh ; F8", {5880, 5040, 855, 255}},
-    {"X ; X", {60, 5280, 855, 255}},
-    {"Y ; Y", {900, 5280, 855, 255}},
-    {"Z ; Z", {1740, 5280, 855, 255}},
-    {"PI ; P", {2580, 5280, 735, 255}},
-    {"^ ; F9", {3360, 5280, 855, 255}},
-    {"Tan ; F10", {4200, 5280, 855, 255}},
-    {"Atan ; F11", {5040, 5280, 855, 255}},
-    {"Tanh ; F12", {5880, 5280, 855, 255}},
-}};
-
-const std::array<MenuSpec, 9> kMenus{{
+const std::array<MenuRow<MenuRole>, 9> kMenus{{
     {"mnuExit", "終了(&X)", MenuKind::Action, MenuRole::Exit},
     {"mnuOther", "他画面へ(&N)", MenuKind::Menu, MenuRole::Submenu},
     {"mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item, MenuRole::OpenArea},

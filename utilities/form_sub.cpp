@@ -1,7 +1,9 @@
 #include "utilities/form_sub.h"
 
+#include "widgets/client_area.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
+#include "widgets/menu_table.h"
 #include "widgets/message_box.h"
 #include "widgets/result_label.h"
 #include "widgets/twips.h"
@@ -40,10 +42,18 @@ constexpr OperationKey kOperationKeys[] = {
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 1455;
 
-constexpr ControlSpec kInput{"TxtSubInput", nullptr, {120, 180, 1395, 315}};
-constexpr ControlSpec kHint{"LblHint", "数値は半角で９ケタまでにしてね", {1680, 120, 1815, 375}};
-constexpr ControlSpec kAnswer{"lblSubAnswer", "答えは", {960, 660, 2835, 255}};
+constexpr ControlSpec kInput{.name = "TxtSubInput", .rect = {120, 180, 1395, 315}, .alignment = Qt::AlignRight};
+constexpr ControlSpec kHint{.name = "LblHint", .caption = "数値は半角で９ケタまでにしてね", .rect = {1680, 120, 1815, 375},
+                            .alignment = Qt::AlignLeft | Qt::AlignTop, .look = {.wrap = true}};
+constexpr ControlSpec kAnswer{.name = "lblSubAnswer", .caption = "答えは", .rect = {960, 660, 2835, 255},
+                              .alignment = Qt::AlignHCenter,
+                              .look = {.frame = Frame::Single, .text = Ink::desktop(QPalette::WindowText),
+                                       .ground = Ink::fixed(0x00FFFFC0)},
+                              .accessibleName = "答え"};
 constexpr ControlSpec kClear{"cmdSubClear", "Ｃ", {120, 660, 735, 315}};
+
+enum class SubMenu { Back };
+constexpr MenuRow<SubMenu> kMenus[] = {{"mnuBack", "戻る(&B)", MenuKind::Action, SubMenu::Back}};
 
 }  // namespace
 
@@ -54,32 +64,16 @@ FormSub::FormSub(QWidget* owner)
     setWindowTitle(qs("ぽてこ電卓２ 第２画面"));
 
     auto* menu = new QMenuBar(this);
-    QAction* mnuBack = menu->addAction(qs("戻る(&B)"));
-    mnuBack->setObjectName(QStringLiteral("mnuBack"));
-    connect(mnuBack, &QAction::triggered, this, &QWidget::close);
+    buildMenuBar(menu, kMenus,
+                 [this](SubMenu, QAction* mnuBack) { connect(mnuBack, &QAction::triggered, this, &QWidget::close); });
+    QWidget* client = makeClientArea(this, menu, kClientWidth, kClientHeight);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsSize(kClientWidth, kClientHeight));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu);
-    layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    TxtSubInput = makeTextBox(client, kInput, Qt::AlignRight);
+    TxtSubInput = makeTextBox(client, kInput);
     TxtSubInput->setMaxLength(9);
     TxtSubInput->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    QLabel* LblHint = makeLabel(client, kHint);
-    LblHint->setWordWrap(true);
-    LblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    lblSubAnswer = makeResultLabel(client, kAnswer, Qt::AlignHCenter, "答え");
-    setSingleBorder(lblSubAnswer);
-    setColors(lblSubAnswer, lblSubAnswer->palette().color(QPalette::WindowText), QColor(bgr(0x00FFFFC0)));
+    makeLabel(client, kHint);
+    lblSubAnswer = makeResultLabel(client, kAnswer);
 
     QWidget* previous = TxtSubInput;
     for (int i = 0; i < int(std::size(kOperationKeys)); ++i) {

@@ -39,8 +39,8 @@ constexpr int kClientWidth = 6285;
 constexpr int kClientHeight = 6270;
 
 constexpr ControlSpec kOptType[2] = {
-    {"optType", "テキスト", {120, 120, 1035, 195}},
-    {"optType", "画像", {1320, 120, 1035, 195}},
+    {"optType", "テキスト", {120, 120, 1035, 195}, nullptr, 0},
+    {"optType", "画像", {1320, 120, 1035, 195}, nullptr, 1},
 };
 constexpr ControlSpec kExit{"cmdExit", "終了(&X)", {3120, 60, 3015, 375}};
 constexpr ControlSpec kDriveSelect{"DriveSelect", nullptr, {60, 420, 2955, 300}};
@@ -134,7 +134,7 @@ void frmView::buildControls()
     connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
 
     for (int i = 1; i >= 0; --i) {
-        optType[i] = placeControl(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i], i);
+        optType[i] = placeControl(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i]);
         connect(optType[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optType_Click();

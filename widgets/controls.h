@@ -1,67 +1,80 @@
-// Controls from table rows. Every window declares its controls as rows (name,
-// caption, twips rectangle, tooltip) and builds them with these helpers, so a
-// control's geometry, object name and texts are written in one place.
+// Controls from table rows. Every window declares its controls as rows of one type,
+// ControlSpec, and builds them with these helpers, so everything about a control
+// (its name, text, place, tooltip, array index, alignment, look and what a screen
+// reader calls it) is written once, in its row.
 //
 //   constexpr ControlSpec kClear{"cmdClear", "クリア(&C)", {120, 1680, 1515, 375}, "入力した値をクリアします"};
 //   QPushButton* cmdClear = makeButton(this, kClear);
-//   QLabel* lblKind = makeLabel(this, {"lblKind", "", {120, 3480, 1485, 255}}, Qt::AlignHCenter);
+//   constexpr ControlSpec kKind{.name = "lblKind", .rect = {120, 3480, 1485, 255},
+//                               .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true}};
+//   QLabel* lblKind = makeLabel(this, kKind);
 //
 // Captions and names are UTF-8, turned into QString by `qs` (platform/utf8_text.h).
 #pragma once
 
 #include "platform/utf8_text.h"
+#include "widgets/fitted_text.h"
+#include "widgets/look.h"
 #include "widgets/twips.h"
 
-#include <QColor>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <string_view>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace poteden {
 
-// One control of a window's table. `caption` and `tooltip` may be null: none.
+// One control of a window's table. Rows are written {name, caption, rect, tooltip},
+// or with designated members when they need more.
 struct ControlSpec {
-    const char* name;
-    const char* caption;
-    Twips rect;
-    const char* tooltip = nullptr;
+    const char* name = nullptr;     // of an element of a control array, the array's name
+    const char* caption = nullptr;  // none: no text, or one the window sets at run time
+    Twips rect{};
+    const char* tooltip = nullptr;  // none: no tooltip
+    int index = -1;                 // the element of a control array ("cmdCalc_3"); -1: none
+    // A label's or text box's text: left unless the row says otherwise, and vertically
+    // centred unless it names a vertical alignment of its own.
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Look look{};
+    const char* accessibleName = nullptr;  // what a screen reader calls it; none: Qt's own
+    CutSide cut = CutSide::Start;          // where a result label's too long text gives way
+    // What the control stands for in the window's own terms (which memory, which
+    // measure), as that enum's value; -1: nothing.
+    int tag = -1;
 };
 
 // The object name of element `index` of a control array: "cmdCalc_3".
 QString indexedName(std::string_view name, int index);
 
-// Any control at its row's twips rectangle, with its name (element `index` of a
-// control array when index >= 0) and tooltip; the caption is the caller's.
+// Any control at its row's twips rectangle, with its row's name, tooltip, accessible
+// name and look; its text and alignment are for the maker of its kind.
 template <class Control>
-Control* placeControl(Control* control, const ControlSpec& row, int index = -1)
+Control* placeControl(Control* control, const ControlSpec& row)
 {
-    control->setObjectName(index < 0 ? qs(row.name) : indexedName(row.name, index));
+    control->setObjectName(row.index < 0 ? qs(row.name) : indexedName(row.name, row.index));
     control->setGeometry(toPixels(row.rect));
     if (row.tooltip)
         control->setToolTip(qs(row.tooltip));
+    if (row.accessibleName)
+        control->setAccessibleName(qs(row.accessibleName));
+    applyLook(control, row.look);
     return control;
 }
 
-// A push button at its twips rectangle. It is never a default button, so Enter
-// in a dialog presses nothing by itself.
+// The row's alignment with the vertical centre added unless it names a vertical one.
+Qt::Alignment textAlignment(const ControlSpec& row);
+
+// A push button. It is never a default button, so Enter in a dialog presses nothing
+// by itself.
 QPushButton* makeButton(QWidget* parent, const ControlSpec& row);
 
-// A plain-text label (no rich text, no access keys) at its twips rectangle,
-// vertically centred.
-QLabel* makeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment = Qt::AlignLeft);
+// A plain-text label (no rich text, no access keys).
+QLabel* makeLabel(QWidget* parent, const ControlSpec& row);
 
-// A one-line text box at its twips rectangle, holding `caption` as its text.
-QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment = Qt::AlignLeft);
-
-// The single border of a label or picture, as the designs draw it.
-void setSingleBorder(QFrame* frame);
-
-// Fixed text and background colours; the background is painted.
-void setColors(QWidget* widget, const QColor& foreground, const QColor& background);
+// A one-line text box holding the row's caption as its text.
+QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row);
 
 }  // namespace poteden

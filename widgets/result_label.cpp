@@ -102,11 +102,10 @@ void ResultLabel::changeEvent(QEvent* event)
     }
 }
 
-ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment,
-                             const char* accessibleName, CutSide cut)
+ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = placeControl(new ResultLabel(parent, qs(accessibleName), cut), row);
-    label->setAlignment(alignment | Qt::AlignVCenter);
+    auto* label = placeControl(new ResultLabel(parent, qs(row.accessibleName), row.cut), row);
+    label->setAlignment(textAlignment(row));
     if (row.caption)
         label->showText(qs(row.caption));
     return label;

@@ -2,7 +2,9 @@
 // an answer, the game's time, score and best three. It shows its text fitted or
 // visibly cut (fitted_text.h) and tells assistive technology what it holds.
 //
-//   ResultLabel* answer = makeResultLabel(client, kAnswer, Qt::AlignRight, "答え");
+//   constexpr ControlSpec kAnswer{.name = "lblAnswer", .rect = {1440, 1380, 1995, 255},
+//                                 .alignment = Qt::AlignRight, .accessibleName = "答え"};
+//   ResultLabel* answer = makeResultLabel(client, kAnswer);
 //   answer->showText(qs("4.18666666666667E-06"));
 //   answer->wholeText();   // the text itself, also while the label shows it cut
 //
@@ -39,9 +41,8 @@ private:
     bool fitting_ = false;
 };
 
-// A result label at its table row's rectangle, vertically centred, showing the row's
-// caption (if any) once its font is set.
-ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment,
-                             const char* accessibleName, CutSide cut = CutSide::Start);
+// A result label made from its table row, which names it for screen readers and
+// says where it cuts; it shows the row's caption (if any) in the row's look.
+ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row);
 
 }  // namespace poteden

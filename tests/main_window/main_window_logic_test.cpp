@@ -69,7 +69,7 @@ void MainWindowLogicTest::formulaAndAnswer()
 void MainWindowLogicTest::panelAgreesWithKeyboardMap()
 {
     QSet<QPair<int, int>> fromPanel;
-    for (const layout::PanelLabelSpec& entry : layout::kComKeys) {
+    for (const ControlSpec& entry : layout::kComKeys) {
         const QString caption = QString::fromUtf8(entry.caption);
         const QStringList sides = caption.split(u';');
         QCOMPARE(sides.size(), 2);

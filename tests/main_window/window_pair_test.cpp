@@ -353,14 +353,15 @@ void WindowPairTest::minimisedWindowsTakeNoPart()
     QTRY_VERIFY(touching(&p.form, area));
     p.form.showMinimized();
     QTRY_VERIFY(p.form.isMinimized());
-    const QPoint mainAt = p.form.pos();
+    // Where the window system has it: Qt learns a minimised window's place late.
+    const QPoint mainAt = frameAt(&p.form);
     const QPoint areaBefore = frameAt(area);
     area->move(area->frameGeometry().topLeft() + QPoint(50, 50));
     QTRY_VERIFY(frameAt(area) != areaBefore);
     movePointer(area->centralWidget(), bareSpot(area->centralWidget()));
     area->activateWindow();
     QTest::qWait(200);
-    QCOMPARE(p.form.pos(), mainAt);
+    QCOMPARE(frameAt(&p.form), mainAt);
 }
 
 void WindowPairTest::closingMainWithAreaHiddenEnds()
