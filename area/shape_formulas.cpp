@@ -72,7 +72,7 @@ constexpr ShapeSpec kShapes[kShapeCount] = {
 };
 static_assert(inNameOrder(kShapes, &ShapeSpec::shape), "each row sits at its shape's index");
 
-const MeasureSpec& spec(Measure measure) { return kMeasures[indexOf(measure)]; }
+const MeasureSpec& measureRow(Measure measure) { return kMeasures[indexOf(measure)]; }
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -102,7 +102,7 @@ ShapeOutcome EvaluateShape(Shape which, const MeasureTexts& texts)
     for (std::size_t i = 0; i < shape.neededCount; ++i) {
         const Measure measure = shape.needed[i];
         if (out.Inputs[measure] == kPlaceholder)
-            return failed(std::move(out), measure, spec(measure).missing);
+            return failed(std::move(out), measure, measureRow(measure).missing);
     }
 
     // A value beyond a double would come out as "inf" or as a failure of the
@@ -112,7 +112,7 @@ ShapeOutcome EvaluateShape(Shape which, const MeasureTexts& texts)
         const Measure measure = shape.needed[i];
         measures[measure] = LeadingNumber(out.Inputs[measure]);
         if (!std::isfinite(measures[measure]))
-            return failed(std::move(out), measure, spec(measure).tooLarge);
+            return failed(std::move(out), measure, measureRow(measure).tooLarge);
     }
     const double result = shape.formula(measures);
     if (!std::isfinite(result))
@@ -127,7 +127,7 @@ ShapeOutcome EvaluateShape(Shape which, const MeasureTexts& texts)
     return out;
 }
 
-const char* MeasureCaption(Measure measure) { return spec(measure).caption; }
+const char* MeasureCaption(Measure measure) { return measureRow(measure).caption; }
 
 const char* ShapeCaption(Shape shape) { return kShapes[indexOf(shape)].kind; }
 
