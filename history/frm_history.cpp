@@ -169,13 +169,7 @@ void frmHistory::cmdClearAll_Click()
     const std::vector<Notice> notices = history_.clear();
     lstHistory->clear();
     showEmptyNote();
-    showHistoryNotices(this, notices);
-}
-
-void showHistoryNotices(QWidget* parent, const std::vector<Notice>& notices)
-{
-    for (const Notice& notice : notices)
-        showMessage(parent, qs(notice.text), qs(notice.title), BoxIcon::Warning);
+    showNotices(this, notices, BoxIcon::Warning);
 }
 
 }  // namespace poteden

@@ -60,7 +60,4 @@ private:
     QPushButton* cmdClearAll = nullptr;
 };
 
-// The history's boxes: each failure to read or save it, with the warning icon.
-void showHistoryNotices(QWidget* parent, const std::vector<Notice>& notices);
-
 }  // namespace poteden

@@ -1,5 +1,7 @@
 #include "history/history_keeper.h"
 
+#include "widgets/message_box.h"
+
 #include <QScreen>
 
 namespace poteden {
@@ -20,7 +22,7 @@ void HistoryKeeper::pressed(KeyIndex key, std::int16_t stateBefore, const PressO
     const std::vector<Notice> notices = history_.add(std::move(*entry));
     if (window_)
         window_->showAdded();
-    showHistoryNotices(main_, notices);
+    showNotices(main_, notices, BoxIcon::Warning);
 }
 
 void HistoryKeeper::open()
@@ -33,7 +35,7 @@ void HistoryKeeper::open()
         });
         place();
         window_->show();
-        showHistoryNotices(window_.get(), notices);
+        showNotices(window_.get(), notices, BoxIcon::Warning);
     }
     if (window_->isMinimized())
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

@@ -7,10 +7,13 @@
 //       use(head->bytes, head->size);
 #pragma once
 
+#include "platform/file_descriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace poteden {
 
@@ -21,20 +24,14 @@ public:
     // regular file.
     static std::optional<RegularFile> open(const std::string& path);
 
-    RegularFile(RegularFile&& other) noexcept;
-    RegularFile& operator=(RegularFile&& other) noexcept;
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-    ~RegularFile();
-
     std::uint64_t size() const { return size_; }
     // Stays this file's: it is closed with it.
-    int descriptor() const { return fd_; }
+    int descriptor() const { return fd_.get(); }
 
 private:
-    RegularFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    RegularFile(FileDescriptor fd, std::uint64_t size) : fd_(std::move(fd)), size_(size) {}
 
-    int fd_ = -1;
+    FileDescriptor fd_;
     std::uint64_t size_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include "platform/private_folders.h"
 #include "platform/utf8_text.h"
 
 #include <QFile>
@@ -76,18 +77,6 @@ int openLockFile(int folderFd, const QString& path, QString& problem)
     return fd;
 }
 
-// Makes `path` and its missing parents, each with mode 0700.
-void makeFolders(const QByteArray& path)
-{
-    struct stat st {};
-    if (path.isEmpty() || ::lstat(path.constData(), &st) == 0)
-        return;
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash > 0)
-        makeFolders(path.left(slash));
-    ::mkdir(path.constData(), 0700);
-}
-
 // The folder an environment variable names, when it names an absolute path.
 QString absoluteFolderIn(const char* variable)
 {
@@ -133,7 +122,7 @@ QString chooseLockFolder(const QStringList& runtimeFolders, const QString& fallb
         return {};
     // A folder that is already there, made by us earlier or by anyone else, passes the
     // same check as a new one.
-    makeFolders(QFile::encodeName(fallbackFolder));
+    makePrivateFolders(QFile::encodeName(fallbackFolder));
     return isPrivateFolder(fallbackFolder) ? fallbackFolder : QString();
 }
 

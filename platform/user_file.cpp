@@ -1,5 +1,8 @@
 #include "platform/user_file.h"
 
+#include "platform/file_descriptor.h"
+#include "platform/private_folders.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -22,38 +25,15 @@ namespace {
 constexpr auto kLockWait = std::chrono::seconds(3);
 constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 enum class Found { File, Nothing, Unusable };
 
 // Opens `name` for reading without blocking: a FIFO would otherwise wait for a writer.
 // O_NOCTTY keeps a terminal from becoming ours. Nothing there at all is Found::Nothing;
 // a link that leads nowhere is Unusable.
-Found openForReading(const QByteArray& name, bool followLinks, Descriptor& fd)
+Found openForReading(const QByteArray& name, bool followLinks, FileDescriptor& fd)
 {
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
-    fd = Descriptor(::open(name.constData(), flags));
+    fd = FileDescriptor(::open(name.constData(), flags));
     if (fd)
         return Found::File;
     struct stat st {};
@@ -82,7 +62,7 @@ std::optional<QByteArray> readRegularFile(int fd)
 
 std::optional<QByteArray> readFile(const QByteArray& name)
 {
-    Descriptor fd;
+    FileDescriptor fd;
     switch (openForReading(name, true, fd)) {
     case Found::Nothing:
         return QByteArray();
@@ -97,7 +77,7 @@ std::optional<QByteArray> readFile(const QByteArray& name)
 // True when nothing is at `name` yet or a regular file that read() would take.
 bool mayHoldUserFile(const QByteArray& name)
 {
-    Descriptor fd;
+    FileDescriptor fd;
     switch (openForReading(name, false, fd)) {
     case Found::Nothing:
         return true;
@@ -133,19 +113,6 @@ QByteArray folderOf(const QByteArray& name)
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : name.left(slash);
 }
 
-// Makes the missing folders on the way to `folder`, each for this user only.
-bool makeFolders(const QByteArray& folder)
-{
-    struct stat st {};
-    if (::stat(folder.constData(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    const QByteArray parent = folderOf(folder);
-    if (parent != folder && !makeFolders(parent))
-        return false;
-    return ::mkdir(folder.constData(), 0700) == 0 || (errno == EEXIST && ::stat(folder.constData(), &st) == 0
-                                                      && S_ISDIR(st.st_mode));
-}
-
 // ".<name>.lock" beside the file. Not "<name>.lock": QSettings, which kept the store
 // in earlier versions, takes a file of that name as a lock held for as long as it exists.
 QByteArray lockFileFor(const QByteArray& target)
@@ -157,18 +124,18 @@ QByteArray lockFileFor(const QByteArray& target)
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The exclusive lock on `name`, waiting at most kLockWait for another holder.
-Descriptor takeLock(const QByteArray& name)
+FileDescriptor takeLock(const QByteArray& name)
 {
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
-        Descriptor fd(::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+        FileDescriptor fd(::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                              0600));
         struct stat held {};
         if (!fd || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode))
-            return Descriptor();
+            return FileDescriptor();
         while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
-                return Descriptor();
+                return FileDescriptor();
             std::this_thread::sleep_for(kLockPoll);
         }
         // Someone may have removed the lock file and made a new one while we waited;
@@ -177,7 +144,7 @@ Descriptor takeLock(const QByteArray& name)
         if (::stat(name.constData(), &named) == 0 && sameFile(held, named))
             return fd;
         if (std::chrono::steady_clock::now() >= deadline)
-            return Descriptor();
+            return FileDescriptor();
     }
 }
 
@@ -210,7 +177,7 @@ bool replaceFile(const QByteArray& target, const QByteArray& bytes, mode_t mode)
         return false;
     }
     // The rename itself reaches the disk with the folder.
-    const Descriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder)
         ::fsync(folder.get());
     return true;
@@ -229,13 +196,13 @@ bool UserFile::update(const std::function<std::optional<QByteArray>(const QByteA
         return false;
     // Judged before anything is made beside it: a link to a device gets no lock file
     // in /dev.
-    if (!mayHoldUserFile(*target) || !makeFolders(folderOf(*target)))
+    if (!mayHoldUserFile(*target) || !makePrivateFolders(folderOf(*target)))
         return false;
-    const Descriptor lock = takeLock(lockFileFor(*target));
+    const FileDescriptor lock = takeLock(lockFileFor(*target));
     if (!lock)
         return false;
 
-    Descriptor fd;
+    FileDescriptor fd;
     const Found found = openForReading(*target, false, fd);
     if (found == Found::Unusable)
         return false;

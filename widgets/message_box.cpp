@@ -49,10 +49,10 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Box
     run(parent, text, title, QMessageBox::Ok, QMessageBox::Ok, icon);
 }
 
-void showNotices(QWidget* parent, const std::vector<Notice>& notices)
+void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon icon)
 {
     for (const Notice& n : notices)
-        showMessage(parent, qs(n.text), qs(n.title));
+        showMessage(parent, qs(n.text), qs(n.title), icon);
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title)

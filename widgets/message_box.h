@@ -17,7 +17,7 @@ enum class BoxIcon { None, Warning };
 void showMessage(QWidget* parent, const QString& text, const QString& title = {}, BoxIcon icon = BoxIcon::None);
 
 // Shows each notice in order, as a core returned them.
-void showNotices(QWidget* parent, const std::vector<Notice>& notices);
+void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon icon = BoxIcon::None);
 
 // A Yes/No question; true when the user answers Yes.
 bool askYesNo(QWidget* parent, const QString& text, const QString& title = {});
