@@ -1,6 +1,7 @@
 #include "history/frm_history.h"
 
 #include "widgets/controls.h"
+#include "widgets/cut_rows.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/window_kinds.h"
@@ -52,8 +53,8 @@ void frmHistory::buildControls()
     lstHistory = placeControl(new QListWidget(this), kList);
     lstHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstHistory->setUniformItemSizes(true);
-    // A long formula gives way at its start: the answer at the end always shows whole.
-    lstHistory->setTextElideMode(Qt::ElideLeft);
+    // A long line gives way in its middle: its start and the answer at its end stay.
+    cutRowsInMiddle(lstHistory);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstHistory->setAccessibleDescription(qs(kHint.caption));

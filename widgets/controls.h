@@ -40,7 +40,7 @@ struct ControlSpec {
     Qt::Alignment alignment = Qt::AlignLeft;
     Look look{};
     const char* accessibleName = nullptr;  // what a screen reader calls it; none: Qt's own
-    CutSide cut = CutSide::Start;          // where a result label's too long text gives way
+    CutSide cut = CutSide::Middle;          // where a result label's too long text gives way
     // What the control stands for in the window's own terms (which memory, which
     // measure), as that enum's value; -1: nothing.
     int tag = -1;

@@ -1,5 +1,7 @@
 #include "widgets/fitted_text.h"
 
+#include "widgets/middle_cut.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
@@ -42,7 +44,33 @@ bool fits(const QLabel* label, const QFont& font, const QString& text, int breat
     return widthOf(font, text) + kRoundingSlack <= roomFor(label, font, breath);
 }
 
+QString keptText(const std::u32string& text, const MiddleCut& kept)
+{
+    return QString::fromStdU32String(text.substr(0, kept.head)) + u'…' +
+           QString::fromStdU32String(text.substr(text.size() - kept.tail));
+}
+
 }  // namespace
+
+QString middleCutText(const QString& text, const QFont& font, double room)
+{
+    const std::u32string chars = text.toStdU32String();
+    const auto shownIn = [&](std::size_t places) {
+        const MiddleCut kept = middleCut(chars, places);
+        return kept.cut ? keptText(chars, kept) : text;
+    };
+    // The most places whose cut still fits; a lone "…" when not even one more does.
+    std::size_t low = 1;
+    std::size_t high = chars.size();
+    while (low < high) {
+        const std::size_t places = (low + high + 1) / 2;
+        if (widthOf(font, shownIn(places)) + kRoundingSlack <= room)
+            low = places;
+        else
+            high = places - 1;
+    }
+    return shownIn(low);
+}
 
 int textRoom(const QLabel* label, int breath) { return roomFor(label, label->font(), breath); }
 
@@ -63,10 +91,11 @@ bool showFittedText(QLabel* label, const QString& text, const QFont& designFont,
     label->setFont(designFont);
     const bool whole = fitFontToText(label, text, breath);
     QString shown = text;
-    if (!whole) {
+    if (!whole && cut == CutSide::Middle) {
+        shown = middleCutText(text, label->font(), textRoom(label, breath));
+    } else if (!whole) {
         const int room = static_cast<int>(std::floor(textRoom(label, breath) - kRoundingSlack));
-        shown = QFontMetrics(label->font())
-                    .elidedText(text, cut == CutSide::Start ? Qt::ElideLeft : Qt::ElideRight, room);
+        shown = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, room);
     }
     label->setToolTip(whole ? QString() : text);
     label->setText(shown);

@@ -1,7 +1,11 @@
 #include "widgets/result_label.h"
 
+#include "widgets/tool_tip_lines.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <mutex>
 
 namespace poteden {
@@ -100,6 +104,16 @@ void ResultLabel::changeEvent(QEvent* event)
         designFont_ = font();
         showText(whole_);
     }
+}
+
+bool ResultLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        QToolTip::showText(at, toolTipLines(toolTip(), at, this), this, {}, toolTipDuration());
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row)

@@ -9,7 +9,8 @@
 //   answer->wholeText();   // the text itself, also while the label shows it cut
 //
 // Its design font is the last font set on it from outside; fitting starts from that
-// font at every text. To a screen reader the label is static text whose name says
+// font at every text. While it shows a text cut, its tooltip is the whole text, shown
+// in lines that fit the screen (tool_tip_lines.h). To a screen reader the label is static text whose name says
 // what it shows ("答え", "計算式") and whose text (the text interface, and the value)
 // is the whole current text, never the cut one; each change is announced.
 #pragma once
@@ -25,14 +26,15 @@ class ResultLabel : public QLabel {
     Q_OBJECT
 
 public:
-    ResultLabel(QWidget* parent, const QString& accessibleName, CutSide cut = CutSide::Start);
+    ResultLabel(QWidget* parent, const QString& accessibleName, CutSide cut = CutSide::Middle);
 
-    // Shows `text` fitted, or cut at this label's side with the whole in the tooltip.
+    // Shows `text` fitted, or cut as this label cuts with the whole in the tooltip.
     void showText(const QString& text);
     const QString& wholeText() const { return whole_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     CutSide cut_;
