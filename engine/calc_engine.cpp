@@ -3,6 +3,8 @@
 #include "engine/calculate.h"
 #include "engine/numeric_text.h"
 
+#include <algorithm>
+
 namespace poteden {
 
 namespace {
@@ -75,6 +77,8 @@ void CalcEngine::enterOperand(std::string text)
         break;
     default:
         vars_.RightText = std::move(text);
+        if (!vars_.FormulaChain.empty())
+            vars_.FormulaChain.resize(std::min(chainOperandStart_, vars_.FormulaChain.size()));
         showRightOperand(vars_.RightText);
         break;
     }
@@ -313,6 +317,7 @@ void CalcEngine::chain(KeyIndex key, PressOutcome& out)
         break;
     }
     formula_ = vars_.FormulaChain;
+    chainOperandStart_ = vars_.FormulaChain.size();
     vars_.RightText.clear();
     vars_.AfterResult = true;
 }

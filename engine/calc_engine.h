@@ -59,6 +59,8 @@ struct CalcVars {
     std::string FormulaAnswerRight;
     std::string FormulaChain;
     bool UseRadians = false;
+
+    bool operator==(const CalcVars&) const = default;
 };
 
 class CalcEngine {
@@ -70,8 +72,9 @@ public:
     PressOutcome press(KeyIndex key);
     PressOutcome press(CalcKey key) { return press(indexOf(key)); }
 
-    // Enters `text` as the operand being typed, as recalling a memory that holds it
-    // would; in a chain the formula line shows the text itself. Nothing can fail.
+    // Enters `text` as the operand being typed, in place of what was typed of it so
+    // far, as typing `text` from its first key would have: in a chain the formula line
+    // shows the text itself after the chain. Nothing can fail.
     void enterOperand(std::string text);
 
     const std::string& mainLine() const { return main_; }
@@ -112,6 +115,8 @@ private:
     std::string main_ = "0";
     std::string formula_;
     std::array<std::string, 3> memories_{"0", "0", "0"};
+    // Where the right operand starts in FormulaChain: what a chain showed before it.
+    std::size_t chainOperandStart_ = 0;
 };
 
 }  // namespace poteden

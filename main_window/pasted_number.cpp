@@ -46,18 +46,33 @@ bool dropGroupCommas(std::string& text)
     return true;
 }
 
-// A number that IsNumericText accepted and that holds no blank, written with its
-// point moved by the exponent. Empty when its value reads as 0 although a digit
-// other than 0 was given: the calculator would lose it.
-std::string plainForm(const std::string& text)
+// The minus sign, the full-width hyphen-minus, the hyphens and the dashes that
+// Japanese text writes for a minus, in UTF-8.
+constexpr std::string_view kMinusSigns[] = {"\u2212", "\uFF0D", "\u2010", "\u2011",
+                                            "\u2012", "\u2013", "\u2014", "\u2015"};
+
+// A minus sign written otherwise at `at` becomes "-".
+void plainMinusAt(std::string& text, std::size_t at)
 {
-    std::size_t i = 0;
+    for (std::string_view sign : kMinusSigns) {
+        if (text.compare(at, sign.size(), sign) == 0) {
+            text.replace(at, sign.size(), "-");
+            return;
+        }
+    }
+}
+
+// A number that IsNumericText accepted, with no blank and no "+", that has an
+// exponent: written out with its point moved by the exponent, the digits as
+// given, zeros before the first digit that counts dropped. Nothing when that is
+// longer than a paste may be.
+std::optional<std::string> writtenOut(const std::string& text)
+{
     const bool negative = text[0] == '-';
-    if (text[0] == '-' || text[0] == '+')
-        ++i;
+    std::size_t i = negative ? 1 : 0;
     std::string digits;
     long long point = -1;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    for (; text[i] != 'e' && text[i] != 'E'; ++i) {
         if (text[i] == '.')
             point = static_cast<long long>(digits.size());
         else
@@ -65,35 +80,37 @@ std::string plainForm(const std::string& text)
     }
     if (point < 0)
         point = static_cast<long long>(digits.size());
-    if (i < text.size()) {
-        // The value lies within the double range, so the exponent is a small number
-        // once the mantissa's zeros are counted; the cap only guards the sum.
-        const std::string_view exponent = std::string_view(text).substr(i + 1);
-        long long shift = 0;
-        for (char c : exponent)
-            if (isDigit(c))
-                shift = std::min(shift * 10 + (c - '0'), 1000000LL);
-        point += exponent[0] == '-' ? -shift : shift;
-    }
+    // The cap only keeps the sum in range: any exponent near it is refused anyway.
+    long long shift = 0;
+    for (char c : std::string_view(text).substr(i + 1))
+        if (isDigit(c))
+            shift = std::min(shift * 10 + (c - '0'), 1000000LL);
+    point += text[i + 1] == '-' ? -shift : shift;
 
+    std::string out = negative ? "-" : "";
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
-        return "0";
-    if (TextToNumber(text) == 0.0)
-        return {};
-    digits.erase(0, first);
-    point -= static_cast<long long>(first);
-    digits.erase(digits.find_last_not_of('0') + 1);
-
+        return out + "0";
     const auto size = static_cast<long long>(digits.size());
-    std::string plain;
-    if (point <= 0)
-        plain = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    else if (point >= size)
-        plain = digits + std::string(static_cast<std::size_t>(point - size), '0');
-    else
-        plain = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
-    return negative ? "-" + plain : plain;
+    const auto counts = static_cast<long long>(first);
+    const long long whole = point > counts ? point - counts : 1;
+    const long long fraction = point < size ? size - point : 0;
+    if (static_cast<long long>(out.size()) + whole + (fraction > 0 ? 1 + fraction : 0) >
+        static_cast<long long>(kMaxPastedCharacters))
+        return std::nullopt;
+
+    if (point > counts) {
+        out += digits.substr(first, static_cast<std::size_t>(std::min(point, size) - counts));
+        out.append(static_cast<std::size_t>(std::max(point - size, 0LL)), '0');
+    } else {
+        out += '0';
+    }
+    if (fraction > 0) {
+        out += '.';
+        out.append(static_cast<std::size_t>(std::max(-point, 0LL)), '0');
+        out += digits.substr(static_cast<std::size_t>(std::max(point, 0LL)));
+    }
+    return out;
 }
 
 }  // namespace
@@ -109,15 +126,19 @@ std::optional<std::string> pastedNumber(std::string_view utf8)
     std::string text(utf8.substr(begin, end - begin));
     if (characterCount(text) > kMaxPastedCharacters)
         return std::nullopt;
+    plainMinusAt(text, 0);
+    if (const std::size_t exponent = text.find_first_of("eE"); exponent != std::string::npos)
+        plainMinusAt(text, exponent + 1);
     if (text.empty() || !dropGroupCommas(text))
         return std::nullopt;
     // One number and nothing else: no blank may stand inside it either.
     if (std::any_of(text.begin(), text.end(), isSpace) || !IsNumericText(text))
         return std::nullopt;
-    std::string plain = plainForm(text);
-    if (plain.empty())
-        return std::nullopt;
-    return plain;
+    if (text[0] == '+')
+        text.erase(0, 1);
+    if (text.find_first_of("eE") == std::string::npos)
+        return text;
+    return writtenOut(text);
 }
 
 }  // namespace poteden

@@ -109,20 +109,48 @@ void MainWindowLogicTest::pastedNumber_data()
     QTest::newRow("blanks and line breaks around") << u" \t42\r\n"_s << u"42"_s;
     QTest::newRow("group commas") << u"1,234,567"_s << u"1234567"_s;
     QTest::newRow("group commas, sign and fraction") << u"-12,345.678"_s << u"-12345.678"_s;
-    // In the calculator's own form, so that typed digits carry on a plain number.
+    QTest::newRow("plus sign") << u"+5"_s << u"5"_s;
+    // As the keys would have typed it, so that digits typed next carry on the same number.
+    QTest::newRow("point at the end") << u"5."_s << u"5."_s;
+    QTest::newRow("zeros at the end of a fraction") << u"0.50"_s << u"0.50"_s;
+    QTest::newRow("zeros before and after") << u"007.50"_s << u"007.50"_s;
+    QTest::newRow("no whole part") << u".5"_s << u".5"_s;
+    QTest::newRow("negative, no whole part") << u"-.5"_s << u"-.5"_s;
+    QTest::newRow("negative zero") << u"-0.0"_s << u"-0.0"_s;
+    QTest::newRow("plus sign and a point at the end") << u"+5."_s << u"5."_s;
+    // The exponent written out, every digit given kept.
     QTest::newRow("exponent") << u"1e5"_s << u"100000"_s;
     QTest::newRow("exponent with its sign") << u"1E+3"_s << u"1000"_s;
     QTest::newRow("negative exponent") << u"1.5E-7"_s << u"0.00000015"_s;
     QTest::newRow("exponent inside the digits") << u"-12.3456e2"_s << u"-1234.56"_s;
     QTest::newRow("every digit kept") << u"1.2345678901234567890123E+5"_s << u"123456.78901234567890123"_s;
-    QTest::newRow("plus sign") << u"+5"_s << u"5"_s;
-    QTest::newRow("no whole part") << u".5"_s << u"0.5"_s;
-    QTest::newRow("negative, no whole part") << u"-.5"_s << u"-0.5"_s;
-    QTest::newRow("point at the end") << u"5."_s << u"5"_s;
-    QTest::newRow("zeros around") << u"007.50"_s << u"7.5"_s;
-    QTest::newRow("negative zero") << u"-0.0"_s << u"0"_s;
+    QTest::newRow("a fraction's last zero kept") << u"1.50e1"_s << u"15.0"_s;
+    QTest::newRow("zeros at the end of a small number kept") << u"2.50e-1"_s << u"0.250"_s;
+    QTest::newRow("zeros before the first digit that counts dropped") << u"0.05e2"_s << u"5"_s;
     QTest::newRow("zero with a huge exponent") << u"0E+99999"_s << u"0"_s;
+    QTest::newRow("written out to 64 characters") << u"5e63"_s << u"5"_s + QString(63, u'0');
+    QTest::newRow("negative, written out to 64 characters") << u"-5e62"_s << u"-5"_s + QString(62, u'0');
+    QTest::newRow("written out to 65 characters") << u"5e64"_s << u"none"_s;
+    QTest::newRow("negative, written out to 65 characters") << u"-5e63"_s << u"none"_s;
+    QTest::newRow("written out far too long") << u"5e277"_s << u"none"_s;
     QTest::newRow("so small it reads as 0") << u"1E-400"_s << u"none"_s;
+    QTest::newRow("beyond a double") << u"1E+400"_s << u"none"_s;
+    // The minus signs of Japanese text, where a sign stands.
+    QTest::newRow("minus sign") << u"\u22122.5"_s << u"-2.5"_s;
+    QTest::newRow("full-width hyphen-minus") << u"\uFF0D7"_s << u"-7"_s;
+    QTest::newRow("hyphen") << u"\u20103"_s << u"-3"_s;
+    QTest::newRow("non-breaking hyphen") << u"\u20113"_s << u"-3"_s;
+    QTest::newRow("figure dash") << u"\u20123"_s << u"-3"_s;
+    QTest::newRow("en dash") << u"\u20133"_s << u"-3"_s;
+    QTest::newRow("em dash") << u"\u20143"_s << u"-3"_s;
+    QTest::newRow("horizontal bar") << u"\u20153"_s << u"-3"_s;
+    QTest::newRow("minus sign of the exponent") << u"1.5e\u22123"_s << u"0.0015"_s;
+    QTest::newRow("both signs") << u"\u22121.5E\u22122"_s << u"-0.015"_s;
+    QTest::newRow("minus sign with group commas") << u"\u22121,234"_s << u"-1234"_s;
+    QTest::newRow("a dash between numbers") << u"1\u20132"_s << u"none"_s;
+    QTest::newRow("a dash after the number") << u"12\u2212"_s << u"none"_s;
+    QTest::newRow("two minus signs") << u"\u2212\u22125"_s << u"none"_s;
+    QTest::newRow("the long vowel mark is no sign") << u"\u30FC5"_s << u"none"_s;
     QTest::newRow("comma not between groups") << u"1,2"_s << u"none"_s;
     QTest::newRow("group of four") << u"1,2345"_s << u"none"_s;
     QTest::newRow("leading comma") << u",123"_s << u"none"_s;
@@ -130,9 +158,9 @@ void MainWindowLogicTest::pastedNumber_data()
     QTest::newRow("two numbers") << u"12 34"_s << u"none"_s;
     QTest::newRow("a word") << u"abc"_s << u"none"_s;
     QTest::newRow("a number and a word") << u"12abc"_s << u"none"_s;
+    QTest::newRow("a lone point") << u"."_s << u"none"_s;
     QTest::newRow("empty") << u""_s << u"none"_s;
     QTest::newRow("blanks only") << u"  \n"_s << u"none"_s;
-    QTest::newRow("beyond a double") << u"1E+400"_s << u"none"_s;
     QTest::newRow("64 characters") << QString(64, u'9') << QString(64, u'9');
     QTest::newRow("65 characters") << QString(65, u'9') << u"none"_s;
     QTest::newRow("64 characters between blanks and line ends")
