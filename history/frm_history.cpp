@@ -101,7 +101,7 @@ void frmHistory::appendLine(const HistoryEntry& entry)
     auto* item = new QListWidgetItem(text, lstHistory);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setData(Qt::AccessibleTextRole, accessibleLine(entry));
-    // Only a line cut at its start needs its whole text on hover.
+    // Only a line that is cut needs its whole text on hover.
     const int room = lstHistory->contentsRect().width() - lstHistory->verticalScrollBar()->sizeHint().width();
     if (lstHistory->fontMetrics().horizontalAdvance(text) > room - 2 * lstHistory->spacing() - 8)
         item->setToolTip(text);

@@ -12,11 +12,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace poteden;
@@ -69,6 +72,27 @@ ResultLabel* resultLabel(const QWidget& window, const QString& name)
     return label;
 }
 
+// Whether `shown` is `whole` cut in its middle: its start and its end, with "…" between.
+bool keptEnds(const QString& shown, const QString& whole)
+{
+    const qsizetype mark = shown.indexOf(u'…');
+    if (mark <= 0 || mark == shown.size() - 1 || shown.count(u'…') != 1)
+        return false;
+    return whole.startsWith(shown.left(mark)) && whole.endsWith(shown.mid(mark + 1));
+}
+
+// The tooltip Qt shows when the pointer rests on the middle of `widget`.
+QLabel* shownToolTip(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return static_cast<QLabel*>(top);
+    return nullptr;
+}
+
 void paste(FormMain& form, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -104,7 +128,7 @@ private slots:
     void areaAnswers_data();
     void areaAnswers();
     void mainLineHoldsALongPaste();
-    void longFormulaIsCutAtItsStart();
+    void longFormulaIsCutInItsMiddle();
     void cutMainLineCopiesWhole();
     void screenReadersReadEveryResult();
 };
@@ -162,8 +186,9 @@ void ResultLabelsTest::mainLineHoldsALongPaste()
 }
 
 // Two 64-digit numbers and the sign between them cannot fit at a readable size: the
-// formula line loses its start behind an ellipsis and keeps the whole in its tooltip.
-void ResultLabelsTest::longFormulaIsCutAtItsStart()
+// formula line loses its middle behind an ellipsis and keeps the whole in its
+// tooltip, which shows in lines inside the screen.
+void ResultLabelsTest::longFormulaIsCutInItsMiddle()
 {
     PastedCalculator calculator;
     FormMain& form = calculator.form;
@@ -173,34 +198,51 @@ void ResultLabelsTest::longFormulaIsCutAtItsStart()
 
     ResultLabel* line = resultLabel(form, u"lblCalc2"_s);
     QCOMPARE(line->wholeText(), formula);
-    QVERIFY2(line->text().startsWith(u'…'), qPrintable(line->text()));
+    QVERIFY2(keptEnds(line->text(), formula), qPrintable(line->text()));
     QVERIFY(line->text().size() > 20);
-    QVERIFY(formula.endsWith(line->text().mid(1)));
     QCOMPARE(line->toolTip(), formula);
     QCOMPARE(accessibleText(line), formula);
     QCOMPARE(inkAtEdges(line), QString());
     QVERIFY(line->font().pointSizeF() >= kSmallestReadablePoints);
+
+    QLabel* tip = shownToolTip(line);
+    QVERIFY(tip);
+    QCOMPARE(tip->text().remove(u'\n'), formula);
+    QVERIFY(tip->text().count(u'\n') > 0);
+    const QRect screen = line->screen()->geometry();
+    QVERIFY2(screen.contains(tip->frameGeometry()),
+             qPrintable(u"tip %1 wide on a screen %2 wide"_s.arg(tip->frameGeometry().width()).arg(screen.width())));
+    QToolTip::hideText();
 
     QTest::mouseClick(form.findChild<QPushButton*>(u"cmdCalc_14"_s), Qt::LeftButton);  // C
     QCOMPARE(line->text(), u"0"_s);
     QCOMPARE(line->toolTip(), QString());
 }
 
-// What the calculator does with its main line takes the number, not what the label shows.
+// A small negative number cut on the main line still shows its sign and its point;
+// what the calculator does with the line takes the number, not what the label shows.
 void ResultLabelsTest::cutMainLineCopiesWhole()
 {
-    PastedCalculator calculator;
-    FormMain& form = calculator.form;
+    FormMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString pasted = u"-0."_s + QString(59, u'0') + u"25"_s;
+    paste(form, pasted);
     for (int i = 0; i < 40; ++i)
         form.findChild<QPushButton*>(u"cmdCalc_0"_s)->click();  // 7
-    const QString number = kSixtyFourDigits + u"7"_s.repeated(40);
+    const QString number = pasted + u"7"_s.repeated(40);
 
     ResultLabel* line = resultLabel(form, u"lblCalc"_s);
-    QVERIFY2(line->text().startsWith(u'…'), qPrintable(line->text()));
+    QCOMPARE(line->wholeText(), number);
+    QVERIFY2(keptEnds(line->text(), number), qPrintable(line->text()));
+    QVERIFY2(line->text().startsWith(u"-0.0"_s), qPrintable(line->text()));
+    QCOMPARE(line->toolTip(), number);
     QTest::keyClick(form.focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), number);
     QTest::mouseClick(form.findChild<QPushButton*>(u"cmdMemoryX"_s), Qt::LeftButton);
-    QCOMPARE(resultLabel(form, u"lblMemoryX"_s)->wholeText(), number);
+    ResultLabel* memory = resultLabel(form, u"lblMemoryX"_s);
+    QCOMPARE(memory->wholeText(), number);
+    QVERIFY2(keptEnds(memory->text(), number), qPrintable(memory->text()));
     QCOMPARE(form.engine().memory(Memory::X), number.toStdString());
 }
 
