@@ -143,6 +143,13 @@ std::string NumberToText(double value)
     return uppercaseExponent(std::string(buf, end));
 }
 
+bool IsAnswerText(std::string_view text)
+{
+    // NumberToText keeps 15 significant digits, which a double carries through a
+    // round trip unchanged, so the text it writes reads back to itself.
+    return IsNumericText(text) && NumberToText(TextToNumber(text)) == text;
+}
+
 std::string WholeToText(std::int32_t value) { return std::to_string(value); }
 
 std::int32_t RoundToWhole(double value, int bits)

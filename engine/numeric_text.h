@@ -35,6 +35,11 @@ double TextToNumber(std::string_view text);
 // value that is not finite.
 std::string NumberToText(double value);
 
+// True when the text is a number written exactly as NumberToText writes it, the
+// form of every answer the calculator shows: no blank, no "+", no leading zero, no
+// exponent where the plain form is written ("1e5", "00012", " 5 " and "+5" are not).
+bool IsAnswerText(std::string_view text);
+
 std::string WholeToText(std::int32_t value);
 
 // Nearest whole number, halves to the even neighbour. Throws CalcFailure when the

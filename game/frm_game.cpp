@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace poteden {
 
 namespace {
@@ -141,7 +143,7 @@ void frmGame::buildControls()
 
 void frmGame::Form_Load()
 {
-    services_.table.LoadRanking(services_.store);
+    openingNotices_ = services_.table.LoadRanking(services_.store);
     setNameEntryVisible(false);
     setPushKeysEnabled(false);
     showDeal();
@@ -198,6 +200,14 @@ void frmGame::done(int result)
 {
     TimerG->stop();
     QDialog::done(result);
+}
+
+void frmGame::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (openingNotices_.empty())
+        return;
+    QTimer::singleShot(0, this, [this, notices = std::exchange(openingNotices_, {})] { showNotices(this, notices); });
 }
 
 // The window has no cancel key: Esc would close a dialog.

@@ -6,7 +6,9 @@
 //
 // Each opening is made afresh: the score starts at 0 and carries over between the
 // games of one opening only; the table is read from the store at every opening and
-// after every save. The rules live in game_rounds.h and ranking.h; the handlers read
+// after every save. A store that cannot be read is told once an opening, in a box
+// over the shown window with the store's place and the reason; the table then shows
+// what it held before. The rules live in game_rounds.h and ranking.h; the handlers read
 // the widgets, call them and write what they return. The count-down is the child
 // QTimer "TimerG". Closing the window mid-game drops the game and stops its timer.
 // No key is the default and Esc does nothing, so neither Enter nor Esc ends anything.
@@ -19,6 +21,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -47,6 +50,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -62,6 +66,7 @@ private:
 
     Services services_;
     GameRounds game_;
+    std::vector<Notice> openingNotices_;  // told once the window shows
 
     ResultLabel* lblHint = nullptr;
     ResultLabel* lblTime = nullptr;

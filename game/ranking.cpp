@@ -9,6 +9,12 @@ namespace {
 constexpr const char* kScoreKeys[Ranking::kPlaces] = {"RankScore1", "RankScore2", "RankScore3"};
 constexpr const char* kNameKeys[Ranking::kPlaces] = {"RankName1", "RankName2", "RankName3"};
 
+// `text`, and on its second line where the store is and what went wrong there.
+Notice storeNotice(const char* text, const RankingStore& store, const std::string& problem)
+{
+    return Notice{std::string(text) + "\n" + store.place() + (problem.empty() ? "" : ": " + problem), ""};
+}
+
 }  // namespace
 
 void Ranking::LoadRanking(const StoredEntries& stored)
@@ -27,6 +33,15 @@ void Ranking::LoadRanking(const StoredEntries& stored)
         if (auto text = stored.read(kNameKeys[i]))
             RankName[i] = std::move(*text);
     }
+}
+
+std::vector<Notice> Ranking::LoadRanking(RankingStore& store)
+{
+    const StoredEntries stored = store.load();
+    LoadRanking(stored);
+    if (stored.readable)
+        return {};
+    return {storeNotice(kRankReadError, store, stored.problem)};
 }
 
 void Ranking::GiveNamesToNamelessPlaces()
@@ -78,7 +93,7 @@ void Ranking::Insert(std::int16_t L, const std::string& P)
 std::vector<Notice> Ranking::InsertRanking(RankingStore& store)
 {
     Ranking saved = *this;
-    const bool written = store.save([this, &saved](const StoredEntries& now) {
+    const StoreSaved written = store.save([this, &saved](const StoredEntries& now) {
         saved = *this;
         saved.LoadRanking(now);
         saved.GiveNamesToNamelessPlaces();
@@ -86,7 +101,7 @@ std::vector<Notice> Ranking::InsertRanking(RankingStore& store)
         return saved.SavedEntries();
     });
     if (!written)
-        return {Notice{kRankWriteError, ""}};
+        return {storeNotice(kRankWriteError, store, written.problem)};
     *this = std::move(saved);
     return {};
 }

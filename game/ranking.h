@@ -5,6 +5,7 @@
 //
 //   Ranking table;
 //   table.LoadRanking(store);               // six entries; a failed one keeps its element
+//                                           // (returns a notice when the store is unreadable)
 //   auto rows = table.ShowRanking();        // the three rows; "ぽてこ" for an empty name
 //   table.LastScore = 7;
 //   if (table.CheckRankIn()) ...            // offer the name box
@@ -30,7 +31,11 @@
 //   - The six entries RankScore1..3, RankName1..3 are saved in one step that lands
 //     whole or not at all. Afterwards the table is what was saved; a save that fails
 //     changes neither the store nor the table and gives the notice
-//     "最高得点の書きこみエラー" (application title).
+//     "最高得点の書きこみエラー" (application title), with the store's place and the
+//     reason on its second line.
+//   - A load from a store that cannot be read at all changes nothing and gives one
+//     notice that says so, with the place and the reason; a load never tells of a
+//     single entry it could not read.
 #pragma once
 
 #include "engine/notice.h"
@@ -46,6 +51,7 @@ namespace poteden {
 // The name a place shows, and then stores, while it has none.
 inline constexpr char kDefaultRankName[] = "ぽてこ";
 inline constexpr char kRankWriteError[] = "最高得点の書きこみエラー";
+inline constexpr char kRankReadError[] = "保存された最高得点を読めませんでした。";
 
 struct RankRow {
     std::string score;
@@ -63,7 +69,7 @@ struct Ranking {
     std::string PlayerName;
 
     void LoadRanking(const StoredEntries& stored);
-    void LoadRanking(RankingStore& store) { LoadRanking(store.load()); }
+    std::vector<Notice> LoadRanking(RankingStore& store);
 
     // Gives every nameless place "ぽてこ" in the table itself, then the rows to show.
     std::array<RankRow, kPlaces> ShowRanking();

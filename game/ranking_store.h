@@ -20,6 +20,8 @@ inline constexpr char kStoreSection[] = "PD_STORE";
 struct StoredEntries {
     // False when the store itself cannot be read: then every entry fails.
     bool readable = true;
+    // Why it cannot be read, in words for the user.
+    std::string problem;
     // Each entry there is, with its text, or nothing when that entry cannot be read.
     std::map<std::string, std::optional<std::string>, std::less<>> entries;
 
@@ -37,6 +39,14 @@ struct StoredEntries {
 // One entry to write: key and text.
 using StoreEntry = std::pair<std::string, std::string>;
 
+// What one save did.
+struct StoreSaved {
+    bool written = false;
+    std::string problem;  // why nothing was written, in words for the user
+
+    explicit operator bool() const { return written; }
+};
+
 class RankingStore {
 public:
     using Change = std::function<std::vector<StoreEntry>(const StoredEntries& now)>;
@@ -49,9 +59,12 @@ public:
     // One save, whole or not at all. Shut off from every other save for its duration,
     // it reads the entries as they are stored at that moment, hands them to `change`
     // and writes the entries `change` returns, creating or replacing each, in one
-    // step. False when nothing was written: the store could not be read, shut off or
-    // written; `change` is not called when the store cannot be read.
-    virtual bool save(const Change& change) = 0;
+    // step. Not written when the store could not be read, shut off or written;
+    // `change` is not called when the store cannot be read.
+    virtual StoreSaved save(const Change& change) = 0;
+
+    // Where the entries are kept, as the user would look for them: a file name.
+    virtual std::string place() const = 0;
 };
 
 }  // namespace poteden

@@ -14,11 +14,18 @@
 //     entries the store holds at that moment, and only the newest kLimit stay. An
 //     entry whose save failed is saved again with the next one, so it is lost only
 //     with the process, never silently.
-//   - A saved history that cannot be read is left as it is: the store refuses every
-//     save to it. A failure, to read or to save, is told once in a Notice; after a
-//     save that succeeds, the next failure is told again.
-//   - clear() empties the list and the saved copy, whatever the saved copy held. Its
-//     failure is told every time, as the user asked for it.
+//   - A saved history too large to read, or whose lines that cannot be read would
+//     push entries out for room (lines it cannot read never cost an entry), is set
+//     aside whole (never deleted) and a new one starts with its newest readable
+//     entries; a notice says so, with both places and why.
+//   - A saved history that cannot be used at all (no file there, no access) is left
+//     as it is: the session's entries stay in the list, and every later add() tries
+//     to save them again without a word. A failure, to read or to save, is told once
+//     in a Notice with the place and the reason; after a save that succeeds, the next
+//     failure is told again. No notice promises what the history does not do.
+//   - clear() empties the list and the saved copy, whatever the saved copy held (one
+//     too large to read is set aside instead). Its failure is told every time, as the
+//     user asked for it.
 #pragma once
 
 #include "engine/notice.h"
@@ -50,7 +57,10 @@ public:
     const std::deque<HistoryEntry>& entries() const { return entries_; }
 
 private:
-    std::vector<Notice> failed(const char* text);
+    // Saves the entries not saved yet.
+    std::vector<Notice> save();
+    Notice notice(const std::string& text, const std::string& problem) const;
+    Notice setAsideNotice(const std::string& reason, const std::string& setAsideAs) const;
 
     HistoryStore& store_;
     bool loaded_ = false;

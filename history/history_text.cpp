@@ -116,7 +116,7 @@ std::optional<HistoryEntry> readSavedLine(std::string_view line)
         return std::nullopt;
     std::optional<std::string> formula = unescaped(line.substr(0, tab));
     std::optional<std::string> answer = unescaped(line.substr(tab + 1));
-    if (!formula || !answer || formula->empty() || !IsNumericText(*answer))
+    if (!formula || !answer || formula->empty() || !IsAnswerText(*answer))
         return std::nullopt;
     return HistoryEntry{std::move(*formula), std::move(*answer)};
 }
@@ -131,6 +131,14 @@ SavedHistory readSavedHistory(std::string_view text)
             ++saved.unreadLines;
     }
     return saved;
+}
+
+std::string entryLinesOf(std::string_view text)
+{
+    std::string lines;
+    for (const HistoryEntry& entry : readSavedHistory(text).entries)
+        lines += savedLine(entry) + '\n';
+    return lines;
 }
 
 std::optional<std::string> withEntriesAdded(std::string_view text, const std::vector<HistoryEntry>& added,

@@ -10,8 +10,10 @@
 // digits), so no text a formula can hold breaks its line or its field.
 //
 // Reading is tolerant, a line at a time: a line that lacks its one tab, holds an
-// unknown escape, an empty formula or an answer that is not a number costs only
-// itself. A change keeps every line it cannot read as it stands, so nothing the
+// unknown escape, an empty formula or an answer that is not a number as the
+// calculator writes its answers (engine/numeric_text.h, IsAnswerText: " 5 ", "+5",
+// "1e5" are not) costs only itself, so a recall only ever enters an answer the
+// calculator could have shown. A change keeps every line it cannot read as it stands, so nothing the
 // user has is thrown away unseen; blank lines go, as a CR at a line's end (a file
 // edited on another system) is read past.
 #pragma once
@@ -38,6 +40,9 @@ struct SavedHistory {
 };
 
 SavedHistory readSavedHistory(std::string_view text);
+
+// The saved text of the entries `text` holds, without the lines that hold none.
+std::string entryLinesOf(std::string_view text);
 
 // The saved text with `added` after its entries, keeping only the newest `limit`
 // entries and dropping the oldest further while the text would exceed `maxBytes`.

@@ -1,6 +1,7 @@
 #include "platform/ini_section.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace poteden {
@@ -42,9 +43,20 @@ Line lineAt(std::string_view file, size_t begin)
     return line;
 }
 
-// The section a header line opens; nothing for any other line, a "[" without its
-// "]" included, which leaves the current section as it was.
-std::optional<std::string_view> headerName(std::string_view text)
+// The text without what no header holds: bytes that are not UTF-8, control
+// characters, byte-order marks, and the replacement characters that an editor makes
+// of stray bytes.
+std::string withoutStrayBytes(std::string_view text)
+{
+    QString kept = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    kept.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == QChar::ReplacementCharacter || u == QChar::ByteOrderMark || (u < 0x20 && u != '\t') || u == 0x7F;
+    });
+    return kept.toStdString();
+}
+
+std::optional<std::string> bracketedName(std::string_view text)
 {
     text = trimmed(text);
     if (text.empty() || text.front() != '[')
@@ -52,7 +64,23 @@ std::optional<std::string_view> headerName(std::string_view text)
     const size_t close = text.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return trimmed(text.substr(1, close - 1));
+    return std::string(trimmed(text.substr(1, close - 1)));
+}
+
+// The section a header line opens; nothing for any other line, a "[" without its
+// "]" included, which leaves the current section as it was. A stray byte costs a
+// header line no more than any other line: a header with stray bytes before or in it
+// still opens its section, so the section is read and a save finds it. A line that
+// holds an entry ("=") is never taken for a damaged header, and any other text, a
+// letter or a sign, keeps a line from being one: "x[PD_STORE]" and "[PD_STORE2]" open
+// no section PD_STORE.
+std::optional<std::string> headerName(std::string_view text)
+{
+    if (const std::optional<std::string> name = bracketedName(text))
+        return std::string(trimmed(withoutStrayBytes(*name)));
+    if (text.find('[') == std::string_view::npos || text.find('=') != std::string_view::npos)
+        return std::nullopt;
+    return bracketedName(withoutStrayBytes(text));
 }
 
 // Where the parts of an entry line lie in the file.

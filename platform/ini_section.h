@@ -4,7 +4,9 @@
 // Reading: a line holds one entry "key=value"; the last line of a key in the section
 // counts, as it does for QSettings. A line that is not UTF-8, a broken line ("[x"
 // without its bracket, a line without "="), an unclosed quote or a stray byte costs
-// at most the entry on that line. A value is read as QSettings writes it: blanks
+// at most the entry on that line. A header line with stray bytes before or in it
+// ("\xFF[PD_STORE]") still opens its section, so its entries are read and a save
+// writes them where they are instead of adding the section a second time. A value is read as QSettings writes it: blanks
 // around it dropped unless quoted, "\" escapes, "@@" for a leading "@"; but a comma
 // is part of the text, so "a,b , c" reads as exactly that, not as a list. A value
 // QSettings keeps as a typed value ("@Variant(...)" and the like) cannot be read.

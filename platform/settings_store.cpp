@@ -9,13 +9,14 @@ namespace poteden {
 
 namespace {
 
-StoredEntries entriesIn(const std::optional<QByteArray>& file, QByteArrayView section)
+StoredEntries entriesIn(const UserFile::Contents& file, QByteArrayView section)
 {
     StoredEntries stored;
-    stored.readable = file.has_value();
-    if (!file)
+    stored.readable = file.state == UserFile::Contents::State::Read;
+    stored.problem = utf8(file.problem);
+    if (!stored.readable)
         return stored;
-    for (const auto& [key, text] : readIniSection(*file, section))
+    for (const auto& [key, text] : readIniSection(file.bytes, section))
         stored.entries[key.toStdString()] = text ? std::optional(utf8(*text)) : std::nullopt;
     return stored;
 }
@@ -36,14 +37,17 @@ SettingsStore::SettingsStore(QString fileName, QByteArray section)
 
 StoredEntries SettingsStore::load() { return entriesIn(file_.read(), section_); }
 
-bool SettingsStore::save(const Change& change)
+StoreSaved SettingsStore::save(const Change& change)
 {
-    return file_.update([&](const QByteArray& current) -> std::optional<QByteArray> {
+    const UserFile::Outcome outcome = file_.update([&](const UserFile::Contents& current) {
         std::vector<std::pair<QByteArray, QString>> values;
         for (const auto& [key, text] : change(entriesIn(current, section_)))
             values.emplace_back(QByteArray::fromStdString(key), qs(text));
-        return writeIniSection(current, section_, values);
+        return std::optional<UserFile::Replacement>(writeIniSection(current.bytes, section_, values));
     });
+    return {outcome.saved, utf8(outcome.problem)};
 }
+
+std::string SettingsStore::place() const { return utf8(file_.path()); }
 
 }  // namespace poteden

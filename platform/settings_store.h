@@ -4,7 +4,8 @@
 //
 // The file is one the user keeps (platform/user_file.h): a FIFO, a device, a folder
 // or a file over the size cap at its path reads as a store that cannot be read, and
-// every save is refused, without blocking and without reading it. Each entry is read
+// every save is refused, without blocking and without reading it; both say why. The
+// file is shared with whatever else keeps settings there, so it is never set aside. Each entry is read
 // on its own (platform/ini_section.h): a stray byte or a broken line elsewhere in the
 // file costs nothing, and an entry that cannot be read costs only itself. Names come
 // back exactly as stored, commas and blanks included.
@@ -31,7 +32,8 @@ public:
     explicit SettingsStore(QString fileName = userStoreFileName(), QByteArray section = kStoreSection);
 
     StoredEntries load() override;
-    bool save(const Change& change) override;
+    StoreSaved save(const Change& change) override;
+    std::string place() const override;
 
     QString fileName() const { return file_.path(); }
 

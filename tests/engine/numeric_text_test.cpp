@@ -15,6 +15,8 @@ private slots:
     void numericText();
     void numberToText_data();
     void numberToText();
+    void answerText_data();
+    void answerText();
     void roundToWhole_data();
     void roundToWhole();
     void baseTexts_data();
@@ -118,6 +120,34 @@ void NumericTextTest::numberToText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(NumberToText(value)), text);
+    // Every text it writes is an answer text.
+    QVERIFY(IsAnswerText(text.toStdString()));
+}
+
+// Numbers in other forms than NumberToText's, which other programs or hands write.
+void NumericTextTest::answerText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks around") << " 5 ";
+    QTest::newRow("plus sign") << "+5";
+    QTest::newRow("lower-case exponent") << "1e5";
+    QTest::newRow("exponent where the plain form is written") << "1E+05";
+    QTest::newRow("leading zeros") << "00012";
+    QTest::newRow("tab after") << "5\t";
+    QTest::newRow("trailing point") << "5.";
+    QTest::newRow("trailing zero of a fraction") << "0.50";
+    QTest::newRow("point first") << ".5";
+    QTest::newRow("negative zero") << "-0";
+    QTest::newRow("more than 15 digits") << "1234567890123456";
+    QTest::newRow("not a number") << "five";
+    QTest::newRow("empty") << "";
+    QTest::newRow("beyond the double range") << "1E+400";
+}
+
+void NumericTextTest::answerText()
+{
+    QFETCH(QString, text);
+    QVERIFY(!IsAnswerText(text.toStdString()));
 }
 
 void NumericTextTest::roundToWhole_data()

@@ -432,23 +432,57 @@ private slots:
         QTest::keyClicks(nameBox(w), QStringLiteral("T"));
         Boxes boxes;
         QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
-        QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー|") + applicationTitle()});
+        QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー\n"
+                                                           "/home/user/.config/POTEDEN/POTEDEN.ini: "
+                                                           "ディスクに空きがありません|")
+                                         + applicationTitle()});
         // Nothing was saved: the rows show the table as before.
         QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
         QVERIFY(!offerShown(w));
     }
 
+    // A store that cannot be read is told once, over the window as it opens; the rows
+    // show the table as it was, and the reading after a save tells nothing more.
+    void unreadableTableToldAtOpening()
+    {
+        Desk desk;
+        desk.table.RankScore = {5, 3, 1};
+        desk.table.RankName = {"a", "b", "c"};
+        desk.store.unreadable = true;
+        Boxes boxes;
+        frmGame w(desk.services());
+        QVERIFY(boxes.seen.isEmpty());
+        w.show();
+        const QString told = QString::fromUtf8("保存された最高得点を読めませんでした。\n"
+                                               "/home/user/.config/POTEDEN/POTEDEN.ini: ファイルではなくフォルダーです|")
+                             + applicationTitle();
+        QTRY_COMPARE(boxes.seen, QStringList{told});
+        QCOMPARE(rankRows(w), (QStringList{"5 a", "3 b", "1 c"}));
+
+        start(w);
+        for (int i = 0; i < 7; ++i)
+            QTest::mouseClick(pushKey(w, 3), Qt::LeftButton);
+        finishGame(w);
+        QVERIFY(offerShown(w));
+        boxes.seen.clear();
+        QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].startsWith(QString::fromUtf8("最高得点の書きこみエラー\n")));
+    }
+
     // The user's real store with something at its path that is no file of ours: the
-    // window opens at once with an empty table, and the save says it failed.
+    // window opens at once with an empty table and says why, and so does the save.
     void unusableStoreFile_data()
     {
         QTest::addColumn<QByteArray>("linkTarget");  // empty: a FIFO
-        QTest::newRow("FIFO") << QByteArray();
-        QTest::newRow("link to /dev/zero") << QByteArray("/dev/zero");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("FIFO") << QByteArray() << QString::fromUtf8("ファイルではなく名前付きパイプ（FIFO）です");
+        QTest::newRow("link to /dev/zero") << QByteArray("/dev/zero") << QString::fromUtf8("ファイルではなくデバイスです");
     }
     void unusableStoreFile()
     {
         QFETCH(QByteArray, linkTarget);
+        QFETCH(QString, problem);
         SettingsStore store;
         const QByteArray path = QFile::encodeName(store.fileName());
         QVERIFY(QDir().mkpath(QFileInfo(store.fileName()).absolutePath()));
@@ -459,16 +493,20 @@ private slots:
         auto cleanUp = qScopeGuard([&] { QFile::remove(store.fileName()); });
 
         Desk desk;
+        const QString where = u'\n' + store.fileName() + QString::fromUtf8(": ") + problem + u'|' + applicationTitle();
         frmGame w({desk.table, store, desk.random, desk.clock});
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        {
+            Boxes opening;
+            w.show();
+            QTRY_COMPARE(opening.seen, QStringList{QString::fromUtf8("保存された最高得点を読めませんでした。") + where});
+        }
         QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
         start(w);
         QTest::mouseClick(pushKey(w, 3), Qt::LeftButton);
         finishGame(w);
         Boxes boxes;
         QTest::mouseClick(button(w, "cmdSave"), Qt::LeftButton);
-        QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー|") + applicationTitle()});
+        QCOMPARE(boxes.seen, QStringList{QString::fromUtf8("最高得点の書きこみエラー") + where});
         QCOMPARE(rankRows(w), QStringList(3, "0 " + kPoteko));
         struct stat st {};
         QCOMPARE(::lstat(path.constData(), &st), 0);

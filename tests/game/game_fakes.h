@@ -41,25 +41,31 @@ struct MemoryStore : poteden::RankingStore {
     bool unreadable = false;
     std::function<void()> beforeSave;  // another process, saving just before this one
 
+    static constexpr char kUnreadable[] = "ファイルではなくフォルダーです";
+    static constexpr char kUnwritable[] = "ディスクに空きがありません";
+
     poteden::StoredEntries load() override
     {
         poteden::StoredEntries stored;
         stored.readable = !unreadable;
+        if (unreadable)
+            stored.problem = kUnreadable;
         for (const auto& [key, text] : entries)
             stored.entries[key] = text;
         return stored;
     }
-    bool save(const Change& change) override
+    poteden::StoreSaved save(const Change& change) override
     {
         ++saves;
         if (beforeSave)
             beforeSave();
         if (unreadable || failSaves)
-            return false;
+            return {false, unreadable ? kUnreadable : kUnwritable};
         for (const auto& [key, text] : change(load())) {
             writes.push_back(key + "=" + text);
             entries[key] = text;
         }
-        return true;
+        return {true, {}};
     }
+    std::string place() const override { return "/home/user/.config/POTEDEN/POTEDEN.ini"; }
 };

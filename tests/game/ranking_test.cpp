@@ -91,8 +91,14 @@ private slots:
         table.RankName = {"x", "y", "z"};
         MemoryStore store = storeOf({"1", "1", "1", "a", "b", "c"});
         store.unreadable = true;
-        table.LoadRanking(store);
+        // Told once, with where the store is and why.
+        QCOMPARE(table.LoadRanking(store),
+                 (std::vector<Notice>{{"保存された最高得点を読めませんでした。\n/home/user/.config/POTEDEN/POTEDEN.ini: "
+                                       "ファイルではなくフォルダーです",
+                                       ""}}));
         QCOMPARE(describe(table), QStringLiteral("9 x|7 y|2 z"));
+        store.unreadable = false;
+        QVERIFY(table.LoadRanking(store).empty());
     }
 
     void emptyStoreShowsPotekoInTheTableItself()
@@ -249,12 +255,14 @@ private slots:
     void failedSaveChangesNothing_data()
     {
         QTest::addColumn<bool>("unreadable");
-        QTest::newRow("the store cannot be read") << true;
-        QTest::newRow("the store cannot be written") << false;
+        QTest::addColumn<std::string>("problem");
+        QTest::newRow("the store cannot be read") << true << std::string(MemoryStore::kUnreadable);
+        QTest::newRow("the store cannot be written") << false << std::string(MemoryStore::kUnwritable);
     }
     void failedSaveChangesNothing()
     {
         QFETCH(bool, unreadable);
+        QFETCH(std::string, problem);
         Ranking table;
         MemoryStore store = storeOf({"10", "8", "5", "a", "b", "c"});
         table.LoadRanking(store);
@@ -263,7 +271,9 @@ private slots:
         store.failSaves = !unreadable;
         table.LastScore = 11;
         table.PlayerName = "P";
-        QCOMPARE(table.InsertRanking(store), (std::vector<Notice>{{kRankWriteError, ""}}));
+        // The text as it always was, and where and why on the second line.
+        const std::string text = std::string(kRankWriteError) + "\n" + store.place() + ": " + problem;
+        QCOMPARE(table.InsertRanking(store), (std::vector<Notice>{{text, ""}}));
         QVERIFY(store.writes.empty());
         QCOMPARE(describe(store), QStringLiteral("10|8|5|a|b|c"));
         QCOMPARE(describe(table), QStringLiteral("10 a|8 b|5 c"));

@@ -49,8 +49,10 @@ private slots:
     void changesKeepWhatTheyCannotRead();
     void newestHundredKept();
     void readOnceWhenFirstNeeded();
-    void unreadableStoreToldOnce();
+    void unusableStoreToldOnce();
     void failedSaveRetriedAndToldOnce();
+    void tooLargeHistorySetAside();
+    void unreadLinesLeavingNoRoomSetAside();
     void clearing();
 };
 
@@ -147,6 +149,8 @@ void HistoryCoreTest::tolerantReading_data()
     QTest::newRow("unknown escape") << "1\\q=\t2\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 1;
     QTest::newRow("cut escape") << "1\\x4\t2\n1\\\t2\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 2;
     QTest::newRow("answer not a number") << "1+1=\ttwo\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 1;
+    QTest::newRow("answers in other forms than the calculator's")
+        << "a=\t 5 \nb=\t+5\nc=\t1e5\nd=\t00012\ne=\t5\\t\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 5;
     QTest::newRow("no formula") << "\t2\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 1;
     QTest::newRow("raw control character") << "1\x01=\t2\n1+1=\t2\n"_ba << QStringList{u"1+1= 2"_s} << 1;
     QTest::newRow("binary garbage between")
@@ -216,20 +220,26 @@ void HistoryCoreTest::readOnceWhenFirstNeeded()
     QCOMPARE(*store.text, savedText(1, 4));
 }
 
-void HistoryCoreTest::unreadableStoreToldOnce()
+// Nothing there can be used: the session's entries stay listed, nothing promises a
+// save, and once the place can be used again they are saved without a word.
+void HistoryCoreTest::unusableStoreToldOnce()
 {
     FakeHistoryStore store;
     store.text.reset();
     CalcHistory history(store);
     const std::vector<Notice> first = history.add(numbered(1));
     QCOMPARE(first.size(), std::size_t(1));
-    QVERIFY(q(first[0].text).startsWith(u"計算履歴のファイルを読めないため"_s));
-    QVERIFY(q(first[0].text).endsWith(q(store.place())));
+    QCOMPARE(q(first[0].text), u"計算履歴のファイルを使えないため、計算履歴を保存できません。"
+                               u"この回の計算履歴は、終了するまで計算履歴の画面に残ります。\n"
+                               u"/home/user/.local/share/poteden/history.txt: ファイルではなくフォルダーです"_s);
     QCOMPARE(q(first[0].title), u"計算履歴"_s);
     QVERIFY(history.add(numbered(2)).empty());
-    // The session's calculations are listed all the same.
     QCOMPARE(history.entries().size(), std::size_t(2));
     QVERIFY(!store.text);
+
+    store.text = std::string();
+    QVERIFY(history.add(numbered(3)).empty());
+    QCOMPARE(*store.text, savedText(1, 3));
 }
 
 void HistoryCoreTest::failedSaveRetriedAndToldOnce()
@@ -239,7 +249,8 @@ void HistoryCoreTest::failedSaveRetriedAndToldOnce()
     CalcHistory history(store);
     const std::vector<Notice> failed = history.add(numbered(1));
     QCOMPARE(failed.size(), std::size_t(1));
-    QVERIFY(q(failed[0].text).startsWith(u"計算履歴を保存できませんでした。"_s));
+    QCOMPARE(q(failed[0].text), u"計算履歴を保存できませんでした。次に計算したときにもう一度保存します。\n"
+                                u"/home/user/.local/share/poteden/history.txt: ディスクに空きがありません"_s);
     QVERIFY(history.add(numbered(2)).empty());
 
     store.writable = true;
@@ -249,6 +260,52 @@ void HistoryCoreTest::failedSaveRetriedAndToldOnce()
     // A later failure is a new one, and told again.
     store.writable = false;
     QCOMPARE(history.add(numbered(4)).size(), std::size_t(1));
+}
+
+// A history too large to read shows its newest entries, and at once goes aside whole
+// while a new one starts with them; the notice names both places and why.
+void HistoryCoreTest::tooLargeHistorySetAside()
+{
+    FakeHistoryStore store;
+    const std::string newestPart = "not an entry\n" + savedText(1, 150);
+    store.text = newestPart;
+    store.tooLarge = true;
+    CalcHistory history(store);
+    const std::vector<Notice> notices = history.load();
+    QCOMPARE(notices.size(), std::size_t(1));
+    QCOMPARE(q(notices[0].text), u"計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。\n"
+                                 u"理由: 大きすぎます\n"
+                                 u"残したファイル: /home/user/.local/share/poteden/history.txt.bad-1\n"
+                                 u"新しいファイル: /home/user/.local/share/poteden/history.txt"_s);
+    QCOMPARE(store.setAside, std::vector{newestPart});
+    QCOMPARE(history.entries().front(), numbered(51));
+    QCOMPARE(history.entries().back(), numbered(150));
+    QCOMPARE(*store.text, savedText(51, 150));
+
+    QVERIFY(history.add(numbered(151)).empty());
+    QCOMPARE(*store.text, savedText(52, 151));
+    QCOMPARE(store.setAside.size(), std::size_t(1));
+}
+
+// Lines that cannot be read take the room the newest entry needs: rather than an
+// older entry going for room, the history goes aside with them, and the readable
+// entries go on in a new one. Nothing is lost and no save is promised in vain.
+void HistoryCoreTest::unreadLinesLeavingNoRoomSetAside()
+{
+    FakeHistoryStore store;
+    std::string full = savedText(1, 2);
+    while (full.size() + 1000 < CalcHistory::kMaxSavedBytes)
+        full += std::string(999, '?') + "\n";
+    full += std::string(CalcHistory::kMaxSavedBytes - 3 - full.size(), '?') + "\n";
+    store.text = full;
+    CalcHistory history(store);
+    const std::vector<Notice> notices = history.add(numbered(3));
+    QCOMPARE(notices.size(), std::size_t(1));
+    QVERIFY(q(notices[0].text).contains(u"\n理由: 読めない行のために、計算履歴が保存できる大きさに収まりません\n"_s));
+    QCOMPARE(store.setAside, std::vector{full});
+    QCOMPARE(*store.text, savedText(1, 3));
+    QVERIFY(history.add(numbered(4)).empty());
+    QCOMPARE(*store.text, savedText(1, 4));
 }
 
 void HistoryCoreTest::clearing()
@@ -267,7 +324,7 @@ void HistoryCoreTest::clearing()
     for (int i = 0; i < 2; ++i) {
         const std::vector<Notice> notices = history.clear();
         QCOMPARE(notices.size(), std::size_t(1));
-        QVERIFY(q(notices[0].text).startsWith(u"保存された計算履歴を消去できませんでした。"_s));
+        QVERIFY(q(notices[0].text).startsWith(u"保存された計算履歴を消去できませんでした。\n"_s));
     }
     QVERIFY(history.entries().empty());
 }

@@ -220,6 +220,41 @@ private slots:
         QCOMPARE(loadedTable(), u"90 a|85 P|80 b"_s);
     }
 
+    // A header line with stray bytes is the header of its section all the same: the
+    // table is read from it and a save writes there, adding no second section. A line
+    // that spells another name, or holds anything but stray bytes, is no header of it.
+    void damagedHeaderLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("stray byte before") << QByteArray("\xFF[PD_STORE]") << true;
+        QTest::newRow("replacement character before") << QByteArray("\xEF\xBF\xBD[PD_STORE]") << true;
+        QTest::newRow("control character before") << QByteArray("\x01[PD_STORE]") << true;
+        QTest::newRow("NUL before") << QByteArray("\0[PD_STORE]", 11) << true;
+        QTest::newRow("byte-order mark before") << QByteArray("\xEF\xBB\xBF[PD_STORE]") << true;
+        QTest::newRow("stray byte inside") << QByteArray("[PD_\xFFSTORE]") << true;
+        QTest::newRow("stray byte after") << QByteArray("[PD_STORE]\xFF") << true;
+        QTest::newRow("a letter before") << QByteArray("x[PD_STORE]") << false;
+        QTest::newRow("a comment") << QByteArray("; [PD_STORE]") << false;
+        QTest::newRow("another name that starts alike") << QByteArray("[PD_STORE2]") << false;
+        QTest::newRow("another section, damaged") << QByteArray("\xFF[PD_STORE_OLD]") << false;
+        QTest::newRow("another name with a stray byte") << QByteArray("[PD_\xFFSTORE\xE3\x81\x82]") << false;
+        QTest::newRow("an entry that holds the name") << QByteArray("\xFFmemo=[PD_STORE]") << false;
+    }
+    void damagedHeaderLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ours);
+        const QByteArray before = "[Other]\nRankScore1=5\n" + line + "\nRankScore1=9\nRankName1=n\n";
+        putFile(storeFile(), before);
+        QCOMPARE(loadedTable(), ours ? u"9 n|0 |0 "_s : u"0 |0 |0 "_s);
+        QVERIFY(saveScore(95, u"P"_s));
+        QCOMPARE(loadedTable(), ours ? u"95 P|9 n|0 ぽてこ"_s : u"95 P|0 ぽてこ|0 ぽてこ"_s);
+        const QByteArray after = fileBytes(storeFile());
+        QVERIFY(after.startsWith("[Other]\nRankScore1=5\n" + line + '\n'));
+        QCOMPARE(after.count("\n[PD_STORE]\n"), ours ? 0 : 1);
+    }
+
     // An entry that cannot be read costs only itself; the save writes the table's
     // value in its place.
     void badEntryCostsOnlyItself_data()
@@ -345,20 +380,49 @@ private slots:
         QCOMPARE(loadedTable(), u"90 "_s + a + u"|85 "_s + kLongPlayer + u"|80 "_s + b);
     }
 
+    // A save killed in the middle of writing, here by the signal of a file-size limit,
+    // leaves its temporary file; the next save takes it away.
+    void killedSaveLeavesNothingForLong()
+    {
+        putFile(storeFile(), kStored);
+        QProcess saver;
+        saver.setChildProcessModifier([] {
+            const rlimit size{10, 10};
+            const rlimit core{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+            ::setrlimit(RLIMIT_CORE, &core);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        QVERIFY(startSaver(saver, 85, u"P"_s));
+        QCOMPARE(finishSaver(saver), QByteArray());
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+        const QStringList left = QDir(storeFolder()).entryList({u"POTEDEN.ini.saving-*"_s}, QDir::Files);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(fileBytes(storeFile()), kStored);
+
+        QVERIFY(saveScore(85, u"P"_s));
+        QCOMPARE(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u".POTEDEN.ini.lock"_s, u"POTEDEN.ini"_s}));
+        QCOMPARE(fileBytes(storeFile()), kStoredWith85);
+    }
+
     // Whatever sits at the path instead of a file of ours is neither waited on nor read
     // past the size cap, and never replaced: the load fails and every save is refused.
     void unusableFileRefusesTheSave_data()
     {
         QTest::addColumn<Unusable>("kind");
-        QTest::newRow("FIFO") << Unusable::Fifo;
-        QTest::newRow("link to /dev/zero") << Unusable::LinkToDevZero;
-        QTest::newRow("64 MiB file") << Unusable::Oversized;
-        QTest::newRow("folder") << Unusable::Folder;
-        QTest::newRow("link that leads nowhere") << Unusable::LinkToNothing;
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("FIFO") << Unusable::Fifo << u"ファイルではなく名前付きパイプ（FIFO）です"_s;
+        QTest::newRow("link to /dev/zero") << Unusable::LinkToDevZero << u"ファイルではなくデバイスです"_s;
+        QTest::newRow("64 MiB file") << Unusable::Oversized
+                                     << u"大きすぎます（67,108,864 バイト。扱える大きさは 1,048,576 バイトまでです）"_s;
+        QTest::newRow("folder") << Unusable::Folder << u"ファイルではなくフォルダーです"_s;
+        QTest::newRow("link that leads nowhere") << Unusable::LinkToNothing << u"リンクの先にファイルがありません"_s;
     }
     void unusableFileRefusesTheSave()
     {
         QFETCH(Unusable, kind);
+        QFETCH(QString, problem);
         QVERIFY(QDir().mkpath(storeFolder()));
         const QByteArray path = local(storeFile());
         switch (kind) {
@@ -384,11 +448,16 @@ private slots:
 
         const qint64 readBefore = bytesRead();
         QCOMPARE(loadedTable(), u"1 x|1 y|1 z"_s);
+        const StoredEntries loaded = SettingsStore().load();
+        QVERIFY(!loaded.readable);
+        QCOMPARE(QString::fromStdString(loaded.problem), problem);
         bool changeCalled = false;
-        QVERIFY(!SettingsStore().save([&](const StoredEntries&) {
+        const StoreSaved saved = SettingsStore().save([&](const StoredEntries&) {
             changeCalled = true;
             return std::vector<StoreEntry>{{"RankScore1", "5"}};
-        }));
+        });
+        QVERIFY(!saved);
+        QCOMPARE(QString::fromStdString(saved.problem), problem);
         QVERIFY(!changeCalled);
         QVERIFY(bytesRead() - readBefore < UserFile::kMaxBytes);
 
