@@ -36,13 +36,46 @@ QString accessibleLine(const HistoryEntry& entry)
     return qs("式 ") + qs(entry.formula) + qs("、答え ") + qs(entry.answer);
 }
 
+bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// Keys the window works with wherever the focus is: Tab walks its controls, and
+// Shift picks lines (in the calculator it would press "=").
+bool isWindowKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Shift;
+}
+
+// Keys the list works with: moving through the lines and picking them.
+bool isListKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Menu:
+        return true;
+    case Qt::Key_Space:
+        return key.modifiers().testFlag(Qt::ControlModifier);
+    default:
+        return key.matches(QKeySequence::SelectAll);
+    }
+}
+
 }  // namespace
 
-frmHistory::frmHistory(CalcHistory& history, Recall recall) : QWidget(nullptr), history_(history), recall_(std::move(recall))
+frmHistory::frmHistory(CalcHistory& history, Recall recall, CalculatorKey calculatorKey)
+    : QWidget(nullptr), history_(history), recall_(std::move(recall)), calculatorKey_(std::move(calculatorKey))
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(qs("ぽてこ電卓２ 計算履歴"));
     setWindowFlags(kFixedWindow);
+    // The user reads cut lines here while working in the calculator.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     buildControls();
     fill();
@@ -59,6 +92,8 @@ void frmHistory::buildControls()
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstHistory->setAccessibleDescription(qs(kHint.caption));
     lstHistory->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Typed text belongs to the calculator, not to a search through the lines.
+    lstHistory->setAttribute(Qt::WA_InputMethodEnabled, false);
     lstHistory->installEventFilter(this);
     connect(lstHistory, &QListWidget::customContextMenuRequested, this, &frmHistory::lstHistory_Menu);
     connect(lstHistory, &QListWidget::itemDoubleClicked, this,
@@ -72,6 +107,7 @@ void frmHistory::buildControls()
 
     cmdClearAll = makeButton(this, kClearAll);
     cmdClearAll->setAccessibleDescription(qs(kClearAll.tooltip));
+    cmdClearAll->installEventFilter(this);
     connect(cmdClearAll, &QPushButton::clicked, this, &frmHistory::cmdClearAll_Click);
 
     auto* copy = new QAction(this);
@@ -89,10 +125,15 @@ void frmHistory::fill()
     lstHistory->clear();
     for (const HistoryEntry& entry : history_.entries())
         appendLine(entry);
-    if (lstHistory->count() > 0)
-        lstHistory->setCurrentRow(lstHistory->count() - 1);
-    lstHistory->scrollToBottom();
+    chooseNewest();
     showEmptyNote();
+}
+
+void frmHistory::chooseNewest()
+{
+    if (lstHistory->count() > 0)
+        lstHistory->setCurrentRow(lstHistory->count() - 1, QItemSelectionModel::ClearAndSelect);
+    lstHistory->scrollToBottom();
 }
 
 void frmHistory::appendLine(const HistoryEntry& entry)
@@ -115,7 +156,7 @@ void frmHistory::showAdded()
     appendLine(entries.back());
     while (static_cast<std::size_t>(lstHistory->count()) > entries.size())
         delete lstHistory->takeItem(0);
-    lstHistory->scrollToBottom();
+    chooseNewest();
     showEmptyNote();
 }
 
@@ -123,14 +164,21 @@ void frmHistory::showEmptyNote() { lblEmpty->setVisible(lstHistory->count() == 0
 
 bool frmHistory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstHistory && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (event->type() != QEvent::KeyPress || (watched != lstHistory && watched != cmdClearAll))
+        return QWidget::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool onList = watched == lstHistory;
+    if (isEnter(key)) {
+        if (onList)
             lstHistory_Recall(lstHistory->currentRow());
-            return true;
-        }
+        else
+            cmdClearAll->click();
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    if (isWindowKey(key) || (onList ? isListKey(key) : key.key() == Qt::Key_Space))
+        return false;
+    calculatorKey_(key);
+    return true;
 }
 
 void frmHistory::lstHistory_Recall(int row)

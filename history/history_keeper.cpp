@@ -6,8 +6,9 @@
 
 namespace poteden {
 
-HistoryKeeper::HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall)
-    : history_(store), main_(mainWindow), recall_(std::move(recall))
+HistoryKeeper::HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall,
+                             frmHistory::CalculatorKey calculatorKey)
+    : history_(store), main_(mainWindow), recall_(std::move(recall)), calculatorKey_(std::move(calculatorKey))
 {
 }
 
@@ -29,10 +30,13 @@ void HistoryKeeper::open()
 {
     if (!window_) {
         const std::vector<Notice> notices = history_.load();
-        window_ = std::make_unique<frmHistory>(history_, [this](const std::string& answer) {
-            recall_(answer);
-            main_->activateWindow();
-        });
+        window_ = std::make_unique<frmHistory>(
+            history_,
+            [this](const std::string& answer) {
+                recall_(answer);
+                main_->activateWindow();
+            },
+            calculatorKey_);
         place();
         window_->show();
         showNotices(window_.get(), notices, BoxIcon::Warning);

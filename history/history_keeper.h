@@ -2,7 +2,8 @@
 // keeps the calculations it completes (history/history_entry.h), and opens the
 // history window beside the calculator.
 //
-//   HistoryKeeper keeper(store, &mainWindow, [](const std::string& answer) { ... });
+//   HistoryKeeper keeper(store, &mainWindow, [](const std::string& answer) { ... },
+//                        [](const QKeyEvent& key) { ... });   // keys typed into the window
 //   keeper.pressed(key, stateBefore, outcome, engine.formulaLine(), engine.mainLine());
 //   keeper.open();                                    // from the menu
 //
@@ -25,7 +26,8 @@ namespace poteden {
 
 class HistoryKeeper {
 public:
-    HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall);
+    HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall,
+                  frmHistory::CalculatorKey calculatorKey);
     ~HistoryKeeper();
 
     void pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome, const std::string& formulaLine,
@@ -46,6 +48,7 @@ private:
     CalcHistory history_;
     QWidget* main_;
     frmHistory::Recall recall_;
+    frmHistory::CalculatorKey calculatorKey_;
     std::unique_ptr<frmHistory> window_;
 };
 

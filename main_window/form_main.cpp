@@ -193,7 +193,9 @@ void FormMain::wireSideWindow(SideWindow which, WindowOpener open)
 
 void FormMain::wireHistory(HistoryStore& store)
 {
-    history_ = std::make_unique<HistoryKeeper>(store, this, [this](const std::string& answer) { recallAnswer(answer); });
+    history_ = std::make_unique<HistoryKeeper>(
+        store, this, [this](const std::string& answer) { recallAnswer(answer); },
+        [this](const QKeyEvent& key) { return pressMappedKey(key); });
     disconnect(historyItem_, &QAction::triggered, this, nullptr);
     connect(historyItem_, &QAction::triggered, this, [this] { history_->open(); });
     historyItem_->setEnabled(true);
@@ -346,9 +348,7 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
         return false;
 
     QPushButton* equals = equalsKey();
-    const std::optional<CalcKey> mapped = calcKeyForVirtualKey(virtualKeyCode(*event));
-    if (mapped)
-        cmdCalc[indexOf(*mapped)]->click();
+    const bool mapped = pressMappedKey(*event);
     equals->setFocus(Qt::OtherFocusReason);
     if (mapped)
         return true;
@@ -361,6 +361,14 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
     // The control the key was meant for no longer has the focus; a button or option
     // acting on it now would be pressed or switched behind the user's back.
     return true;
+}
+
+bool FormMain::pressMappedKey(const QKeyEvent& event)
+{
+    const std::optional<CalcKey> mapped = calcKeyForVirtualKey(virtualKeyCode(event));
+    if (mapped)
+        cmdCalc[indexOf(*mapped)]->click();
+    return mapped.has_value();
 }
 
 void FormMain::copyMainLine() { QGuiApplication::clipboard()->setText(lblCalc->wholeText()); }

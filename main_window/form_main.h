@@ -67,7 +67,8 @@ public:
     }
 
     // Enables "計算履歴(&R)" and from now on keeps every completed calculation in
-    // `store`, which outlives the window.
+    // `store`, which outlives the window. Keys typed into the history window press
+    // what the keyboard map gives for them here.
     void wireHistory(HistoryStore& store);
 
     const CalcEngine& engine() const { return engine_; }
@@ -95,6 +96,8 @@ private:
     void mnuHelp_Click();
     // Returns true when the key-down is used up and its receiver must not see it.
     bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
+    // Presses the key the keyboard map gives for `event`; false when it gives none.
+    bool pressMappedKey(const QKeyEvent& event);
 
     void showLines();
     void showMemory(Memory slot);

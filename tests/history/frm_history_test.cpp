@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,40 @@ QStringList rows(const QListWidget* list)
     return texts;
 }
 
+QList<int> selectedRows(const QListWidget* list)
+{
+    QList<int> selected;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            selected << i;
+    }
+    return selected;
+}
+
+// Types keys into `widget` as the keyboard sends them: "KP9" is 9 of the keypad,
+// "KP*" its ×, "9" the 9 of the main row, "Esc", "Shift", "F2", "R" as named.
+void typeInto(QWidget* widget, const QString& keys)
+{
+    for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts)) {
+        Qt::KeyboardModifiers modifiers;
+        QString key = name;
+        if (key.startsWith(u"KP"_s) && key.size() == 3) {
+            modifiers = Qt::KeypadModifier;
+            key = key.mid(2);
+        }
+        int code = 0;
+        if (key == u"Esc"_s)
+            code = Qt::Key_Escape;
+        else if (key == u"Shift"_s)
+            code = Qt::Key_Shift;
+        else if (key.size() > 1 && key.startsWith(u'F'))
+            code = Qt::Key_F1 + key.mid(1).toInt() - 1;
+        else
+            code = QKeySequence(key)[0].key();
+        QTest::keyClick(widget, Qt::Key(code), modifiers);
+    }
+}
+
 }  // namespace
 
 class FrmHistoryTest : public QObject {
@@ -61,7 +96,12 @@ private slots:
     void clearingAll_data();
     void clearingAll();
     void accessibleTexts();
-    void unreadableHistoryToldOnce();
+    void keysGoToTheCalculator_data();
+    void keysGoToTheCalculator();
+    void newEntryIsTheChosenLine();
+    void cutLinesShowWhileInactive();
+    void answersOfOtherFormsAreNotListed();
+    void unusableHistoryToldOnce();
     void savedHistorySurvivesRestart();
 
 private:
@@ -291,13 +331,109 @@ void FrmHistoryTest::accessibleTexts()
     QCOMPARE(history->windowTitle(), u"ぽてこ電卓２ 計算履歴"_s);
 }
 
-void FrmHistoryTest::unreadableHistoryToldOnce()
+// Keys typed into the history window, after 9×9= 81 and 2+3= 5: what the calculator
+// shows then, as if it had been typed there; the newest line stays the chosen one.
+void FrmHistoryTest::keysGoToTheCalculator_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("keypad digits") << u"KP9 KP1"_s << u"91"_s << u"91"_s;
+    QTest::newRow("digits of the main row are outside the map") << u"9 1"_s << u"5"_s << u"2+3="_s;
+    QTest::newRow("a calculation") << u"KP7 KP* KP6 F9 KP2"_s << u"2"_s << u"(7×6)^2"_s;
+    QTest::newRow("Esc clears") << u"KP4 Esc"_s << u"0"_s << u"0"_s;
+    QTest::newRow("a letter of the map") << u"P"_s << u"3.14159265358979"_s << u"3.14159265358979"_s;
+    QTest::newRow("Shift picks lines here and presses no =") << u"KP7 KP* KP6 Shift"_s << u"6"_s << u"7×6"_s;
+}
+
+void FrmHistoryTest::keysGoToTheCalculator()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, main);
+    QFETCH(QString, formula);
+    clickKeys(u"9 × 9 = 2 + 3 ="_s);
+    QVERIFY(openHistory());
+    typeInto(list(), typed);
+    QCOMPARE(mainLine(), main);
+    QCOMPARE(QString::fromStdString(w->engine().formulaLine()), formula);
+    QCOMPARE(QApplication::activeWindow(), history);
+    QCOMPARE(list()->currentRow(), 1);
+    QCOMPARE(selectedRows(list()), QList<int>{1});
+
+    // The same keys on the window's other key go the same way.
+    clickKeys(u"C 2 + 3 ="_s);
+    auto* clearAll = history->findChild<QPushButton*>(u"cmdClearAll"_s);
+    clearAll->setFocus();
+    typeInto(clearAll, typed);
+    QCOMPARE(mainLine(), main);
+    QCOMPARE(QString::fromStdString(w->engine().formulaLine()), formula);
+}
+
+// A calculation made while an older line is chosen: the new line becomes the chosen
+// one, alone, and shows; Enter in the window recalls it.
+void FrmHistoryTest::newEntryIsTheChosenLine()
+{
+    store.text = savedText(40);
+    QVERIFY(openHistory());
+    clickRow(list()->count() - 1);
+    list()->scrollToTop();
+    clickRow(0);
+    QCOMPARE(selectedRows(list()), QList<int>{0});
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    clickKeys(u"9 × 9 ="_s);
+    QCOMPARE(list()->currentRow(), 40);
+    QCOMPARE(selectedRows(list()), QList<int>{40});
+    QVERIFY(list()->viewport()->rect().contains(list()->visualItemRect(list()->item(40))));
+
+    history->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(history));
+    clickKeys(u"C"_s);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(mainLine(), u"81"_s);
+}
+
+// A line cut at its start shows its whole text on hover while the user works in the
+// calculator.
+void FrmHistoryTest::cutLinesShowWhileInactive()
+{
+    const std::string formula = std::string(60, '1') + "+1=";
+    store.text = poteden::savedLine({formula, "1.11111111111111E+59"}) + "\n";
+    QVERIFY(openHistory());
+    const QString whole = QString::fromStdString(formula) + u" 1.11111111111111E+59"_s;
+    QCOMPARE(list()->item(0)->toolTip(), whole);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(!history->isActiveWindow());
+    QTest::mouseMove(list()->viewport(), list()->visualItemRect(list()->item(0)).center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+}
+
+// Answers a person or a program wrote in other forms than the calculator's are not
+// listed, so a recall never enters one: " 5 " recalled, then 7, would read as 5.
+void FrmHistoryTest::answersOfOtherFormsAreNotListed()
+{
+    store.text = "1+4=\t 5 \n2+3=\t+5\n1+1=\t1e5\n8+4=\t00012\n2+3=\t5\n";
+    QVERIFY(openHistory());
+    QCOMPARE(rows(list()), QStringList{u"2+3= 5"_s});
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    clickKeys(u"7 + 1 ="_s);
+    QCOMPARE(mainLine(), u"58"_s);
+    QCOMPARE(*store.text, "1+4=\t 5 \n2+3=\t+5\n1+1=\t1e5\n8+4=\t00012\n2+3=\t5\n57+1=\t58\n");
+}
+
+void FrmHistoryTest::unusableHistoryToldOnce()
 {
     store.text.reset();
     BoxAnswerer boxes;
     clickKeys(u"7 × 6 = 1 + 1 ="_s);
     QCOMPARE(boxes.seen().size(), 1);
-    QVERIFY(boxes.seen()[0].text.startsWith(u"計算履歴のファイルを読めないため"_s));
+    QVERIFY(boxes.seen()[0].text.startsWith(u"計算履歴のファイルを使えないため"_s));
     QCOMPARE(boxes.seen()[0].title, u"計算履歴"_s);
     QVERIFY(openHistory());
     QCOMPARE(rows(list()), (QStringList{u"7×6= 42"_s, u"1+1= 2"_s}));
