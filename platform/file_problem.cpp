@@ -29,7 +29,7 @@ QString danglingLinkProblem() { return qs("リンクの先にファイルがあ�
 QString tooLargeProblem(qint64 size, qint64 limit)
 {
     const QLocale numbers(QLocale::Japanese, QLocale::Japan);
-    return qs("大きすぎます（%1 バイト。扱える大きさは %2 バイトまでです）")
+    return qs("大きすぎます（%1 バイト。上限は %2 バイト）")
         .arg(numbers.toString(size), numbers.toString(limit));
 }
 

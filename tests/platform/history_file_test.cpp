@@ -156,7 +156,7 @@ private slots:
         const std::vector<Notice> told = history.load();
         QCOMPARE(told.size(), std::size_t(1));
         QCOMPARE(text(told), u"計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。\n"
-                             u"理由: 大きすぎます（%1 バイト。扱える大きさは 1,048,576 バイトまでです）\n"
+                             u"理由: 大きすぎます（%1 バイト。上限は 1,048,576 バイト）\n"
                              u"残したファイル: %2-2\n新しいファイル: %3"_s
                                  .arg(QLocale(QLocale::Japanese).toString(size), setAsideName(), historyFile()));
         QCOMPARE(history.entries().size(), std::size_t(2));

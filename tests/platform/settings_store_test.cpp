@@ -415,7 +415,7 @@ private slots:
         QTest::newRow("FIFO") << Unusable::Fifo << u"ファイルではなく名前付きパイプ（FIFO）です"_s;
         QTest::newRow("link to /dev/zero") << Unusable::LinkToDevZero << u"ファイルではなくデバイスです"_s;
         QTest::newRow("64 MiB file") << Unusable::Oversized
-                                     << u"大きすぎます（67,108,864 バイト。扱える大きさは 1,048,576 バイトまでです）"_s;
+                                     << u"大きすぎます（67,108,864 バイト。上限は 1,048,576 バイト）"_s;
         QTest::newRow("folder") << Unusable::Folder << u"ファイルではなくフォルダーです"_s;
         QTest::newRow("link that leads nowhere") << Unusable::LinkToNothing << u"リンクの先にファイルがありません"_s;
     }

@@ -109,7 +109,7 @@ private slots:
         const UserFile::Contents now = UserFile(path).read(UserFile::Large::Tail);
         QCOMPARE(now.state, State::TooLarge);
         QCOMPARE(now.bytes, QByteArray(UserFile::kMaxBytes, 'b'));
-        QCOMPARE(now.problem, u"大きすぎます（1,048,586 バイト。扱える大きさは 1,048,576 バイトまでです）"_s);
+        QCOMPARE(now.problem, u"大きすぎます（1,048,586 バイト。上限は 1,048,576 バイト）"_s);
     }
 
     // Whatever sits at the path instead of a file is judged without waiting and told
@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("link to a device") << Thing::LinkToDevice << State::Unusable << u"ファイルではなくデバイスです"_s;
         QTest::newRow("socket") << Thing::Socket << State::Unusable << u"ファイルではなくソケットです"_s;
         QTest::newRow("50 MB file") << Thing::Oversized << State::TooLarge
-                                    << u"大きすぎます（52,428,800 バイト。扱える大きさは 1,048,576 バイトまでです）"_s;
+                                    << u"大きすぎます（52,428,800 バイト。上限は 1,048,576 バイト）"_s;
     }
     void whatSitsThereIsTold()
     {
