@@ -409,7 +409,8 @@ void FrmHistoryTest::cutLinesShowWhileInactive()
     QVERIFY(!history->isActiveWindow());
     QTest::mouseMove(list()->viewport(), list()->visualItemRect(list()->item(0)).center());
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), whole);
+    // Broken into lines that fit the screen.
+    QCOMPARE(QToolTip::text().remove(u'\n'), whole);
     QToolTip::hideText();
 }
 
