@@ -14,7 +14,8 @@
 //
 // The window keeps only the keys it works with: Enter, the arrows, Home/End and the
 // page keys, Ctrl+A, Ctrl+Space and Ctrl+C, the menu key, Tab, and Shift, which
-// picks lines with the arrows and the mouse; Space and Enter press the focused key.
+// picks lines with the arrows and the mouse; Space and Enter press "すべて消去" when it
+// has the focus.
 // Every other key goes to `calculatorKey`, which presses what the calculator's
 // keyboard map gives for it, as if the calculator were active; digits never choose
 // a line by its first characters.
