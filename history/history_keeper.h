@@ -3,7 +3,7 @@
 // history window beside the calculator.
 //
 //   HistoryKeeper keeper(store, &mainWindow, [](const std::string& answer) { ... });
-//   keeper.pressed(key, stateBefore, outcome, engine.formulaLine(), engine.mainLine());
+//   keeper.pressed(engine.press(key));
 //   keeper.open();                                    // from the menu
 //
 // Cheap until used: nothing is read and no window is made before the first completed
@@ -18,7 +18,6 @@
 #include "history/calc_history.h"
 #include "history/frm_history.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace poteden {
@@ -28,8 +27,7 @@ public:
     HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistory::Recall recall);
     ~HistoryKeeper();
 
-    void pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome, const std::string& formulaLine,
-                 const std::string& mainLine);
+    void pressed(const PressOutcome& outcome);
 
     void open();
 

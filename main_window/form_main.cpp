@@ -247,7 +247,6 @@ void FormMain::setClientHeight(int twips) { setClientSize(client_, layout::kClie
 
 void FormMain::cmdCalc_Click(KeyIndex index)
 {
-    const std::int16_t stateBefore = engine_.vars().CalcState;
     const PressOutcome outcome = engine_.press(index);
     if (outcome.beep)
         QApplication::beep();
@@ -258,7 +257,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
     }
     showLines();
     if (history_)
-        history_->pressed(index, stateBefore, outcome, engine_.formulaLine(), engine_.mainLine());
+        history_->pressed(outcome);
 }
 
 void FormMain::cmdMemory_Click(Memory slot)

@@ -1,3 +1,4 @@
+#include "engine/calc_vars.h"
 #include "main_window/form_main.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
