@@ -44,11 +44,10 @@ int main(int argc, char* argv[])
     formServices.opener = opener;
     FormMain form(formServices);
     form.wireHistory(historyFile);
-    form.wireSideWindow(SideWindow::Utilities, FormMain::modalWindow<FormSub>());
-    form.wireSideWindow(SideWindow::Viewer, FormMain::modalWindow<frmView>());
-    form.wireSideWindow(SideWindow::Game,
-                        FormMain::modalWindow<frmGame>(frmGame::Services{bestThree, store, random, clock}));
-    form.wireSideWindow(SideWindow::Version, FormMain::modalWindow<frmAbout>(opener));
+    form.wireModalWindow<SideWindow::Utilities, FormSub>();
+    form.wireModalWindow<SideWindow::Viewer, frmView>();
+    form.wireModalWindow<SideWindow::Game, frmGame>(frmGame::Services{bestThree, store, random, clock});
+    form.wireModalWindow<SideWindow::Version, frmAbout>(opener);
     frmArea::Services areaServices;
     areaServices.otherInstanceRunning = [&instance] { return instance.otherInstanceRunning(); };
     areaServices.startProgram = detachedStarter();

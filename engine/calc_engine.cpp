@@ -1,5 +1,6 @@
 #include "engine/calc_engine.h"
 
+#include "engine/calc_vars.h"
 #include "engine/calculate.h"
 #include "engine/numeric_text.h"
 
@@ -12,10 +13,9 @@ namespace {
 // Appends an entry key to the operand being typed; a second point is refused.
 bool appendEntry(std::string& operand, KeyIndex key)
 {
-    const std::string_view caption = keyInfo(key).caption;
-    if (caption == "." && operand.find('.') != std::string::npos)
+    if (keyAt(key) == CalcKey::Point && operand.find('.') != std::string::npos)
         return false;
-    operand += caption;
+    operand += keyInfo(key).caption;
     return true;
 }
 
@@ -32,7 +32,27 @@ Memory memoryOf(KeyIndex key)
 
 }  // namespace
 
-CalcEngine::CalcEngine() = default;
+CalcEngine::CalcEngine() : vars_(std::make_unique<Vars>()) {}
+
+CalcEngine::CalcEngine(const CalcEngine& other) : CalcEngine() { *this = other; }
+
+CalcEngine& CalcEngine::operator=(const CalcEngine& other)
+{
+    if (this != &other) {
+        *vars_ = *other.vars_;
+        main_ = other.main_;
+        formula_ = other.formula_;
+        memories_ = other.memories_;
+        chainOperandStart_ = other.chainOperandStart_;
+    }
+    return *this;
+}
+
+CalcEngine::~CalcEngine() = default;
+
+void CalcEngine::setUseRadians(bool radians) { vars_->UseRadians = radians; }
+
+bool CalcEngine::useRadians() const { return vars_->UseRadians; }
 
 void CalcEngine::setMemory(Memory slot, std::string text) { memories_[static_cast<int>(slot)] = std::move(text); }
 
@@ -64,22 +84,22 @@ void CalcEngine::pressEqualsNested(PressOutcome& out)
 
 void CalcEngine::enterOperand(std::string text)
 {
-    switch (vars_.CalcState) {
+    switch (vars_->CalcState) {
     case 0:
-        vars_.LeftText = std::move(text);
-        main_ = formula_ = vars_.LeftText;
-        vars_.CalcState = 1;
-        vars_.AfterResult = false;
+        vars_->LeftText = std::move(text);
+        main_ = formula_ = vars_->LeftText;
+        vars_->CalcState = 1;
+        vars_->AfterResult = false;
         break;
     case 1:
-        vars_.LeftText = std::move(text);
-        main_ = formula_ = vars_.LeftText;
+        vars_->LeftText = std::move(text);
+        main_ = formula_ = vars_->LeftText;
         break;
     default:
-        vars_.RightText = std::move(text);
-        if (!vars_.FormulaChain.empty())
-            vars_.FormulaChain.resize(std::min(chainOperandStart_, vars_.FormulaChain.size()));
-        showRightOperand(vars_.RightText);
+        vars_->RightText = std::move(text);
+        if (!vars_->FormulaChain.empty())
+            vars_->FormulaChain.resize(std::min(chainOperandStart_, vars_->FormulaChain.size()));
+        showRightOperand(vars_->RightText);
         break;
     }
 }
@@ -87,9 +107,9 @@ void CalcEngine::enterOperand(std::string text)
 void CalcEngine::fail(PressOutcome& out)
 {
     notify(out, {"計算エラー", ""});
-    vars_.AnswerText = "0";
+    vars_->AnswerText = "0";
     main_ = "0";
-    vars_.CalcState = 0;
+    vars_->CalcState = 0;
     // The formula line keeps showing the failed formula, but the next calculation
     // starts from clean formula texts instead of extending the failed one.
     resetFormulas();
@@ -102,7 +122,7 @@ void CalcEngine::notify(PressOutcome& out, Notice notice) const
 
 void CalcEngine::handle(KeyIndex key, PressOutcome& out)
 {
-    switch (vars_.CalcState) {
+    switch (vars_->CalcState) {
     case 0: state0(key, out); break;
     case 1: state1(key, out); break;
     default: state2(key, out); break;
@@ -120,67 +140,69 @@ std::string CalcEngine::entryValue(KeyIndex key) const
 
 void CalcEngine::substitute(bool emptyAnswerFails)
 {
-    const bool empty = vars_.AnswerText.empty();
+    const bool empty = vars_->AnswerText.empty();
     if (!empty || emptyAnswerFails) {
-        if (TextToNumber(vars_.AnswerText) != 0.0)
+        if (TextToNumber(vars_->AnswerText) != 0.0)
             return;
     }
-    vars_.AnswerText = "1";
-    vars_.OneSubstituted = true;
+    vars_->AnswerText = "1";
+    vars_->OneSubstituted = true;
 }
 
 void CalcEngine::carry()
 {
-    if (vars_.OneSubstituted) {
-        vars_.FormulaLeftOp = vars_.FormulaAnswerOp;
-        vars_.OneSubstituted = false;
+    if (vars_->OneSubstituted) {
+        vars_->FormulaLeftOp = vars_->FormulaAnswerOp;
+        vars_->OneSubstituted = false;
     }
 }
 
 void CalcEngine::resetFormulas()
 {
-    vars_.FormulaLeftOp.clear();
-    vars_.FormulaLeftRight.clear();
-    vars_.FormulaAnswerOp.clear();
-    vars_.FormulaAnswerRight.clear();
-    vars_.FormulaChain.clear();
+    vars_->FormulaLeftOp.clear();
+    vars_->FormulaLeftRight.clear();
+    vars_->FormulaAnswerOp.clear();
+    vars_->FormulaAnswerRight.clear();
+    vars_->FormulaChain.clear();
 }
 
 void CalcEngine::clearAll()
 {
     resetFormulas();
-    vars_.AfterResult = false;
-    vars_.OneSubstituted = false;
+    vars_->AfterResult = false;
+    vars_->OneSubstituted = false;
 }
 
 void CalcEngine::clear()
 {
-    vars_.AnswerText = "0";
+    vars_->AnswerText = "0";
     main_ = "0";
     formula_ = "0";
-    vars_.CalcState = 0;
+    vars_->CalcState = 0;
     clearAll();
 }
 
 void CalcEngine::evaluate(PressOutcome& out)
 {
-    CalcResult result = Calculate(vars_.LeftText, vars_.RightText, vars_.PendingOp, vars_.UseRadians);
+    // Only state 2 evaluates, and it always has an operator pending; without one nothing would be calculated.
+    CalcResult result = Calculate(vars_->LeftText, vars_->RightText, vars_->PendingOp.value_or(CalcKey::Equals),
+                                  vars_->UseRadians);
     for (Notice& notice : result.notices)
         notify(out, std::move(notice));
     // A factorial's formula is complete as it stands (also for 0!, so it reads like
     // every other factorial's); "=" shows it with nothing appended.
-    if (result.value && vars_.PendingOp == keyInfo(CalcKey::Factorial).caption) {
-        vars_.FormulaAnswerRight = vars_.FormulaAnswerOp;
-        vars_.FormulaLeftRight = vars_.FormulaLeftOp;
+    if (result.value && vars_->PendingOp == CalcKey::Factorial) {
+        vars_->FormulaAnswerRight = vars_->FormulaAnswerOp;
+        vars_->FormulaLeftRight = vars_->FormulaLeftOp;
     }
-    vars_.AnswerText = result.value ? NumberToText(*result.value) : std::string();
+    vars_->AnswerText = result.value ? NumberToText(*result.value) : std::string();
 }
 
 std::string CalcEngine::currentFormula() const
 {
-    if (!vars_.FormulaChain.empty())
-        return vars_.FormulaChain;
-    return vars_.AfterResult ? vars_.FormulaAnswerRight : vars_.FormulaLeftRight;
+    if (!vars_->FormulaChain.empty())
+        return vars_->FormulaChain;
+    return vars_->AfterResult ? vars_->FormulaAnswerRight : vars_->FormulaLeftRight;
 }
 
 // An operator key that starts an operation: from the answer in state 0, from the
@@ -189,18 +211,18 @@ void CalcEngine::beginOperation(const std::string& left, KeyIndex key, bool from
 {
     const std::string mark(keyInfo(key).mark);
     if (fromAnswer) {
-        vars_.LeftText = left;
-        vars_.RightText.clear();
-        vars_.PendingOp = keyInfo(key).caption;
-        vars_.FormulaAnswerOp = vars_.AnswerText + mark;
-        formula_ = vars_.FormulaAnswerOp;
+        vars_->LeftText = left;
+        vars_->RightText.clear();
+        vars_->PendingOp = keyAt(key);
+        vars_->FormulaAnswerOp = vars_->AnswerText + mark;
+        formula_ = vars_->FormulaAnswerOp;
     } else {
-        vars_.RightText.clear();
-        vars_.PendingOp = keyInfo(key).caption;
-        vars_.FormulaLeftOp = vars_.LeftText + mark;
-        formula_ = vars_.FormulaLeftOp;
+        vars_->RightText.clear();
+        vars_->PendingOp = keyAt(key);
+        vars_->FormulaLeftOp = vars_->LeftText + mark;
+        formula_ = vars_->FormulaLeftOp;
     }
-    vars_.CalcState = 2;
+    vars_->CalcState = 2;
 }
 
 void CalcEngine::state0(KeyIndex key, PressOutcome& out)
@@ -209,24 +231,24 @@ void CalcEngine::state0(KeyIndex key, PressOutcome& out)
     case KeyClass::Entry:
     case KeyClass::Constant:
     case KeyClass::Memory:
-        vars_.LeftText = entryValue(key);
-        main_ = formula_ = vars_.LeftText;
-        vars_.CalcState = 1;
-        vars_.AfterResult = false;
+        vars_->LeftText = entryValue(key);
+        main_ = formula_ = vars_->LeftText;
+        vars_->CalcState = 1;
+        vars_->AfterResult = false;
         break;
     case KeyClass::Arithmetic:
     case KeyClass::Multiple:
-        beginOperation(vars_.AnswerText, key, true);
+        beginOperation(vars_->AnswerText, key, true);
         break;
     case KeyClass::Function:
     case KeyClass::Reciprocal:
         substitute(true);
-        beginOperation(vars_.AnswerText, key, true);
+        beginOperation(vars_->AnswerText, key, true);
         carry();
         break;
     case KeyClass::Factorial:
         substitute(true);
-        beginOperation(vars_.AnswerText, key, true);
+        beginOperation(vars_->AnswerText, key, true);
         carry();
         pressEqualsNested(out);
         break;
@@ -242,51 +264,51 @@ void CalcEngine::state1(KeyIndex key, PressOutcome& out)
 {
     switch (keyInfo(key).keyClass) {
     case KeyClass::Entry:
-        if (!appendEntry(vars_.LeftText, key))
+        if (!appendEntry(vars_->LeftText, key))
             return;
-        main_ = formula_ = vars_.LeftText;
+        main_ = formula_ = vars_->LeftText;
         break;
     case KeyClass::Constant:
     case KeyClass::Memory:
-        vars_.LeftText = entryValue(key);
-        main_ = formula_ = vars_.LeftText;
+        vars_->LeftText = entryValue(key);
+        main_ = formula_ = vars_->LeftText;
         break;
     case KeyClass::Arithmetic:
     case KeyClass::Function:
     case KeyClass::Reciprocal:
     case KeyClass::Multiple:
-        beginOperation(vars_.LeftText, key, false);
+        beginOperation(vars_->LeftText, key, false);
         break;
     case KeyClass::Factorial:
         // An answer emptied by a refusal counts as no answer here rather than a failure.
         substitute(false);
-        beginOperation(vars_.LeftText, key, false);
+        beginOperation(vars_->LeftText, key, false);
         pressEqualsNested(out);
         break;
     case KeyClass::Clear:
         clear();
         break;
     case KeyClass::Equals:
-        vars_.AnswerText = vars_.LeftText;
-        main_ = formula_ = vars_.AnswerText;
-        vars_.CalcState = 0;
+        vars_->AnswerText = vars_->LeftText;
+        main_ = formula_ = vars_->AnswerText;
+        vars_->CalcState = 0;
         break;
     }
 }
 
 void CalcEngine::showRightOperand(std::string_view chainText)
 {
-    main_ = vars_.RightText;
-    if (!vars_.FormulaChain.empty()) {
+    main_ = vars_->RightText;
+    if (!vars_->FormulaChain.empty()) {
         // A constant or a memory enters a chain by its caption, not its value.
-        vars_.FormulaChain += chainText;
-        formula_ = vars_.FormulaChain;
-    } else if (vars_.AfterResult) {
-        vars_.FormulaAnswerRight = vars_.FormulaAnswerOp + vars_.RightText;
-        formula_ = vars_.FormulaAnswerRight;
+        vars_->FormulaChain += chainText;
+        formula_ = vars_->FormulaChain;
+    } else if (vars_->AfterResult) {
+        vars_->FormulaAnswerRight = vars_->FormulaAnswerOp + vars_->RightText;
+        formula_ = vars_->FormulaAnswerRight;
     } else {
-        vars_.FormulaLeftRight = vars_.FormulaLeftOp + vars_.RightText;
-        formula_ = vars_.FormulaLeftRight;
+        vars_->FormulaLeftRight = vars_->FormulaLeftOp + vars_->RightText;
+        formula_ = vars_->FormulaLeftRight;
     }
 }
 
@@ -294,45 +316,45 @@ void CalcEngine::showRightOperand(std::string_view chainText)
 void CalcEngine::chain(KeyIndex key, PressOutcome& out)
 {
     const KeyInfo& info = keyInfo(key);
-    const bool afterResultBefore = vars_.AfterResult;
+    const bool afterResultBefore = vars_->AfterResult;
     evaluate(out);
-    vars_.PendingOp = info.caption;
-    main_ = vars_.AnswerText;
-    vars_.LeftText = vars_.AnswerText;
+    vars_->PendingOp = info.key;
+    main_ = vars_->AnswerText;
+    vars_->LeftText = vars_->AnswerText;
     const std::string x = currentFormula();
     switch (info.keyClass) {
     case KeyClass::Arithmetic:
-        if (info.caption == "+" || info.caption == "-")
-            vars_.FormulaChain = x + std::string(info.caption);
-        else if (!afterResultBefore && !vars_.FormulaChain.empty())
-            vars_.FormulaChain += info.caption;
+        if (info.key == CalcKey::Add || info.key == CalcKey::Subtract)
+            vars_->FormulaChain = x + std::string(info.caption);
+        else if (!afterResultBefore && !vars_->FormulaChain.empty())
+            vars_->FormulaChain += info.caption;
         else
-            vars_.FormulaChain = "(" + x + ")" + std::string(info.caption);
+            vars_->FormulaChain = "(" + x + ")" + std::string(info.caption);
         break;
     case KeyClass::Reciprocal:
-        vars_.FormulaChain = "(" + x + ")" + std::string(info.mark);
+        vars_->FormulaChain = "(" + x + ")" + std::string(info.mark);
         break;
     default:  // Function, Factorial
-        vars_.FormulaChain = "(" + x + ")" + std::string(info.caption);
+        vars_->FormulaChain = "(" + x + ")" + std::string(info.caption);
         break;
     }
-    formula_ = vars_.FormulaChain;
-    chainOperandStart_ = vars_.FormulaChain.size();
-    vars_.RightText.clear();
-    vars_.AfterResult = true;
+    formula_ = vars_->FormulaChain;
+    chainOperandStart_ = vars_->FormulaChain.size();
+    vars_->RightText.clear();
+    vars_->AfterResult = true;
 }
 
 void CalcEngine::state2(KeyIndex key, PressOutcome& out)
 {
     switch (keyInfo(key).keyClass) {
     case KeyClass::Entry:
-        if (!appendEntry(vars_.RightText, key))
+        if (!appendEntry(vars_->RightText, key))
             return;
         showRightOperand(keyInfo(key).caption);
         break;
     case KeyClass::Constant:
     case KeyClass::Memory:
-        vars_.RightText = entryValue(key);
+        vars_->RightText = entryValue(key);
         showRightOperand(keyInfo(key).caption);
         break;
     case KeyClass::Arithmetic:
@@ -349,12 +371,15 @@ void CalcEngine::state2(KeyIndex key, PressOutcome& out)
         break;
     case KeyClass::Equals:
         evaluate(out);
-        main_ = vars_.AnswerText;
+        main_ = vars_->AnswerText;
         formula_ = currentFormula() + "=";
-        vars_.CalcState = 0;
-        vars_.AfterResult = true;
+        vars_->CalcState = 0;
+        vars_->AfterResult = true;
         resetFormulas();
-        vars_.OneSubstituted = false;
+        vars_->OneSubstituted = false;
+        // A refusal's box leaves no answer; a failure never gets here.
+        if (out.notices.empty())
+            out.completed = CompletedCalculation{formula_, main_};
         break;
     }
 }

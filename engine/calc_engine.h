@@ -12,18 +12,34 @@
 //                                           // an empty title is the application's;
 //                                           // the two lines as they stood at the box)
 //   outcome.beep;                           // whether the press beeped
+//   outcome.completed;                      // the calculation it completed, if any
 //
 // Keys are applied strictly left to right with no precedence; the formula line
 // records what was entered. A failure in a press ("計算エラー") leaves the steps
 // before it done, resets the answer and the main line to "0" and returns to the
 // ready state. Out-of-range key indices do nothing.
+//
+// A press completes a calculation when it evaluates the pending operation and
+// leaves the calculator ready for the next one, with the formula closed by "=":
+//   - "=" with an operator pending;
+//   - "!" when no operator is pending, because there the factorial presses "=" itself.
+// No other press completes one, whatever it shows:
+//   - "=" with nothing pending only takes the typed number (or nothing) as the
+//     answer: nothing was calculated;
+//   - the one-operand keys (√, 1/X, Sin, log …) start an operation that waits for
+//     its operand, as "+" does (2Sin30 is 2 × sin 30);
+//   - an operator pressed while one is pending, the factorial included, evaluates
+//     the pending operation but carries its result on into a longer calculation.
+// A press that shows a message box completes nothing, even where it closed its
+// formula: a refusal or a failure leaves no answer.
 #pragma once
 
 #include "engine/keys.h"
 #include "engine/notice.h"
 
 #include <array>
-#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,36 +53,30 @@ struct PressNotice : Notice {
     std::string formulaLine;
 };
 
+// A calculation a press completed, as the two lines show it after the press:
+// the formula closed by "=" ("7×6=") and its answer ("42").
+struct CompletedCalculation {
+    std::string formula;
+    std::string answer;
+
+    bool operator==(const CompletedCalculation&) const = default;
+};
+
 struct PressOutcome {
     std::vector<PressNotice> notices;
     bool beep = false;
+    std::optional<CompletedCalculation> completed;
 };
 
 enum class Memory { X = 0, Y = 1, Z = 2 };
-
-// The engine's variables, named as the calculator's design names them.
-struct CalcVars {
-    std::int16_t CalcState = 0;  // 0 ready, 1 typing the left operand, 2 operator pending
-    std::string AnswerText = "0";
-    std::string LeftText;
-    std::string RightText;
-    std::string PendingOp;
-    bool AfterResult = false;
-    bool OneSubstituted = false;
-    std::string FormulaLeftOp;
-    std::string FormulaLeftRight;
-    std::string FormulaAnswerOp;
-    std::string FormulaAnswerRight;
-    std::string FormulaChain;
-    bool UseRadians = false;
-
-    bool operator==(const CalcVars&) const = default;
-};
 
 class CalcEngine {
 public:
     // The start state: answer "0", memories "0", main line "0", formula line empty, degrees.
     CalcEngine();
+    CalcEngine(const CalcEngine& other);
+    CalcEngine& operator=(const CalcEngine& other);
+    ~CalcEngine();
 
     // One press of calculator key `key`, clicked, typed or made by the engine itself.
     PressOutcome press(KeyIndex key);
@@ -84,10 +94,14 @@ public:
     void setMemory(Memory slot, std::string text);
     const std::string& memory(Memory slot) const;
 
-    void setUseRadians(bool radians) { vars_.UseRadians = radians; }
-    bool useRadians() const { return vars_.UseRadians; }
+    void setUseRadians(bool radians);
+    bool useRadians() const;
 
-    const CalcVars& vars() const { return vars_; }
+    // The engine's variables, by the names of the calculator's design. They are
+    // poteden's own and may change, so they are not in this header: poteden's tests
+    // read them through engine/calc_vars.h, which is not installed.
+    struct Vars;
+    const Vars& vars() const { return *vars_; }
 
 private:
     void handle(KeyIndex key, PressOutcome& out);
@@ -111,7 +125,7 @@ private:
     void chain(KeyIndex key, PressOutcome& out);
     std::string entryValue(KeyIndex key) const;
 
-    CalcVars vars_;
+    std::unique_ptr<Vars> vars_;
     std::string main_ = "0";
     std::string formula_;
     std::array<std::string, 3> memories_{"0", "0", "0"};

@@ -94,87 +94,85 @@ std::int64_t whole(double value) { return RoundToWhole(value, 32); }
 
 namespace {
 
-double evaluate(double a, double b, const std::string& op, bool useRadians)
+double evaluate(double a, double b, CalcKey op, bool useRadians)
 {
-    if (op == "+")
-        return checked(a + b);
-    if (op == "-")
-        return checked(a - b);
-    if (op == "×")
-        return checked(a * b);
-    if (op == "/")
-        return divide(a, b);
-    if (op == "Mod" || op == "\\") {
+    using enum CalcKey;
+    switch (op) {
+    case Add: return checked(a + b);
+    case Subtract: return checked(a - b);
+    case Multiply: return checked(a * b);
+    case Divide: return divide(a, b);
+    case Mod:
+    case IntegerDivide: {
         const std::int64_t l = whole(a);
         const std::int64_t r = whole(b);
         if (r == 0)
             throw CalcFailure("division by zero");
-        if (op == "Mod")
+        if (op == Mod)
             return static_cast<double>(l % r);
         const std::int64_t q = l / r;
         if (q > INT32_MAX)
             throw CalcFailure("quotient out of range");
         return static_cast<double>(q);
     }
-    if (op == "√")
-        return checked(squareRoot(b) * a);
-    if (op == "1/X")
-        return divide(a * 1.0, b);
-    if (op == "^")
-        return power(a, b);
-    if (op == "Sin")
-        return FormatTenDecimals(checked(std::sin(angle(b, useRadians)) * a));
-    if (op == "Cos")
-        return FormatTenDecimals(checked(std::cos(angle(b, useRadians)) * a));
-    if (op == "Tan")
-        return FormatTenDecimals(checked(std::tan(angle(b, useRadians)) * a));
-    if (op == "ASin")
-        return FormatTenDecimals(checked(toDegreesUnlessRadians(arcSine(b), useRadians) * a));
-    if (op == "ACos") {
+    case SquareRoot: return checked(squareRoot(b) * a);
+    case Reciprocal: return divide(a * 1.0, b);
+    case Power: return power(a, b);
+    case Sin: return FormatTenDecimals(checked(std::sin(angle(b, useRadians)) * a));
+    case Cos: return FormatTenDecimals(checked(std::cos(angle(b, useRadians)) * a));
+    case Tan: return FormatTenDecimals(checked(std::tan(angle(b, useRadians)) * a));
+    case ASin: return FormatTenDecimals(checked(toDegreesUnlessRadians(arcSine(b), useRadians) * a));
+    case ACos: {
         const double s = arcSine(b);
         const double value = useRadians ? kPi / 2.0 - s : 90.0 - s * 180.0 / kPi;
         return FormatTenDecimals(checked(value * a));
     }
-    if (op == "ATan")
-        return FormatTenDecimals(checked(toDegreesUnlessRadians(std::atan(b), useRadians) * a));
-    if (op == "Sinh" || op == "Cosh" || op == "Tanh") {
+    case ATan: return FormatTenDecimals(checked(toDegreesUnlessRadians(std::atan(b), useRadians) * a));
+    case Sinh:
+    case Cosh:
+    case Tanh: {
         const double up = power(kE, b);
         const double down = power(kE, -b);
-        if (op == "Sinh")
+        if (op == Sinh)
             return FormatTenDecimals(checked(checked((up - down) * a) / 2.0));
-        if (op == "Cosh")
+        if (op == Cosh)
             return FormatTenDecimals(checked(checked(checked(up + down) * a) / 2.0));
         return FormatTenDecimals(divide(checked((up - down) * a), checked(up + down)));
     }
-    if (op == "Exp")
-        return checked(checked(std::exp(b)) * a);
-    if (op == "log")
-        return divide(checked(logarithm(b) * a), std::log(10.0));
-    if (op == "ln")
-        return checked(logarithm(b) * a);
-    if (op == "最大公約数" || op == "最小公倍数") {
+    case Exp: return checked(checked(std::exp(b)) * a);
+    case Log: return divide(checked(logarithm(b) * a), std::log(10.0));
+    case Ln: return checked(logarithm(b) * a);
+    case Gcd:
+    case Lcm: {
         const double q = throughText(greatestCommonDivisor(a, b));
-        if (op == "最大公約数")
+        if (op == Gcd)
             return q;
         return divide(checked(std::fabs(b * a)), q);
     }
-    return 0.0;
+    default: return 0.0;  // a key that is no operator
+    }
 }
 
 }  // namespace
 
-CalcResult Calculate(const std::string& left, const std::string& right, const std::string& op, bool useRadians)
+CalcResult Calculate(const std::string& left, const std::string& right, CalcKey op, bool useRadians)
 {
     const double a = checked(LeadingNumber(left));
     const double b = checked(LeadingNumber(right));
-    if (op == "!")
+    if (op == CalcKey::Factorial)
         return factorial(a);
     // Divisors are for whole numbers: a fraction is refused whether it is written
     // with a point or in exponent form (1E-300).
-    if ((op == "最大公約数" || op == "最小公倍数") &&
+    if ((op == CalcKey::Gcd || op == CalcKey::Lcm) &&
         (hasPoint(left) || hasPoint(right) || a != std::trunc(a) || b != std::trunc(b)))
         return refusal("小数点はダメだよ", "入力ミス");
     return {evaluate(a, b, op, useRadians), {}};
+}
+
+CalcResult Calculate(const std::string& left, const std::string& right, const std::string& op, bool useRadians)
+{
+    // A text that is no key's caption names no operator, as "=" names none: the result is 0.
+    return Calculate(left, right, keyWithCaption(op).value_or(CalcKey::Equals), useRadians);
 }
 
 }  // namespace poteden

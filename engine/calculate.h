@@ -4,6 +4,7 @@
 // the left one (2Sin30 is 1); the factorial takes the left operand only.
 #pragma once
 
+#include "engine/keys.h"
 #include "engine/notice.h"
 
 #include <optional>
@@ -22,9 +23,14 @@ struct CalcResult {
     std::vector<Notice> notices;
 };
 
+// `op` is the operator's key; a key that is no operator ("7", "=") gives 0.
 // Throws CalcFailure for arithmetic that cannot be carried out, including any
 // value that is not finite. The angle functions work in radians when
 // `useRadians`, else in degrees.
+CalcResult Calculate(const std::string& left, const std::string& right, CalcKey op, bool useRadians);
+
+// The same with the operator named by its key's caption, as the key shows it
+// ("Sin", "最大公約数"); a text that is no key's caption gives 0.
 CalcResult Calculate(const std::string& left, const std::string& right, const std::string& op, bool useRadians);
 
 }  // namespace poteden

@@ -63,4 +63,12 @@ static_assert(inNameOrder(kKeys, &KeyInfo::key), "each row sits at its key's ind
 const KeyInfo& keyInfo(CalcKey key) { return kKeys[indexOf(key)]; }
 const KeyInfo& keyInfo(KeyIndex key) { return kKeys[key]; }
 
+std::optional<CalcKey> keyWithCaption(std::string_view caption)
+{
+    for (const KeyInfo& info : kKeys)
+        if (info.caption == caption)
+            return info.key;
+    return std::nullopt;
+}
+
 }  // namespace poteden

@@ -4,6 +4,7 @@
 // number, so a key can still be pressed by index.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace poteden {
@@ -36,7 +37,7 @@ enum class KeyClass { Entry, Arithmetic, Function, Reciprocal, Factorial, Consta
 
 struct KeyInfo {
     CalcKey key;
-    std::string_view caption;  // also the operator text handed to Calculate
+    std::string_view caption;  // what the key shows
     KeyClass keyClass;
     std::string_view mark;     // what the formula line shows for an operator key
 };
@@ -44,5 +45,8 @@ struct KeyInfo {
 const KeyInfo& keyInfo(CalcKey key);
 // Precondition: 0 <= key < kKeyCount.
 const KeyInfo& keyInfo(KeyIndex key);
+
+// The key that shows `caption`, if any.
+std::optional<CalcKey> keyWithCaption(std::string_view caption);
 
 }  // namespace poteden

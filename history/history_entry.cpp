@@ -2,26 +2,11 @@
 
 namespace poteden {
 
-namespace {
-
-bool pressesEquals(KeyIndex key, std::int16_t stateBefore)
+std::optional<HistoryEntry> completedCalculation(const PressOutcome& outcome)
 {
-    switch (keyInfo(key).keyClass) {
-    case KeyClass::Equals: return stateBefore == 2;
-    case KeyClass::Factorial: return stateBefore == 0 || stateBefore == 1;
-    default: return false;
-    }
-}
-
-}  // namespace
-
-std::optional<HistoryEntry> completedCalculation(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome,
-                                                 const std::string& formulaLine, const std::string& mainLine)
-{
-    if (key < 0 || key >= kKeyCount || !pressesEquals(key, stateBefore) || !outcome.notices.empty()
-        || mainLine.empty())
+    if (!outcome.completed)
         return std::nullopt;
-    return HistoryEntry{formulaLine, mainLine};
+    return HistoryEntry{outcome.completed->formula, outcome.completed->answer};
 }
 
 std::string historyLineText(const HistoryEntry& entry) { return entry.formula + " " + entry.answer; }

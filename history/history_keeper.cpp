@@ -14,10 +14,9 @@ HistoryKeeper::HistoryKeeper(HistoryStore& store, QWidget* mainWindow, frmHistor
 
 HistoryKeeper::~HistoryKeeper() = default;
 
-void HistoryKeeper::pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome,
-                            const std::string& formulaLine, const std::string& mainLine)
+void HistoryKeeper::pressed(const PressOutcome& outcome)
 {
-    std::optional<HistoryEntry> entry = completedCalculation(key, stateBefore, outcome, formulaLine, mainLine);
+    std::optional<HistoryEntry> entry = completedCalculation(outcome);
     if (!entry)
         return;
     const std::vector<Notice> notices = history_.add(std::move(*entry));

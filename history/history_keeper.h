@@ -4,7 +4,7 @@
 //
 //   HistoryKeeper keeper(store, &mainWindow, [](const std::string& answer) { ... },
 //                        [](const QKeyEvent& key) { ... });   // keys typed into the window
-//   keeper.pressed(key, stateBefore, outcome, engine.formulaLine(), engine.mainLine());
+//   keeper.pressed(engine.press(key));
 //   keeper.open();                                    // from the menu
 //
 // Cheap until used: nothing is read and no window is made before the first completed
@@ -19,7 +19,6 @@
 #include "history/calc_history.h"
 #include "history/frm_history.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace poteden {
@@ -30,8 +29,7 @@ public:
                   frmHistory::CalculatorKey calculatorKey);
     ~HistoryKeeper();
 
-    void pressed(KeyIndex key, std::int16_t stateBefore, const PressOutcome& outcome, const std::string& formulaLine,
-                 const std::string& mainLine);
+    void pressed(const PressOutcome& outcome);
 
     void open();
 

@@ -164,17 +164,14 @@ void FormMain::buildKeys(QWidget* client)
 
 void FormMain::buildMenu()
 {
+    using layout::MenuCommand;
     using layout::MenuRole;
     buildMenuBar(menuBar(), layout::kMenus, [this](MenuRole role, QAction* action) {
-        if (role == MenuRole::Exit) {
+        if (role == MenuRole(MenuCommand::Exit)) {
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
-        } else if (role == MenuRole::Help) {
+        } else if (role == MenuRole(MenuCommand::Help)) {
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
-        } else if (role == MenuRole::OpenHistory) {
-            // Enabled once the history is wired.
-            action->setEnabled(false);
-            historyItem_ = action;
-        } else if (const auto side = layout::sideWindowOf(role)) {
+        } else if (const SideWindow* side = std::get_if<SideWindow>(&role)) {
             // Enabled once its window is wired.
             action->setEnabled(false);
             sideWindowItems_[static_cast<std::size_t>(*side)] = action;
@@ -184,7 +181,7 @@ void FormMain::buildMenu()
 
 void FormMain::wireSideWindow(SideWindow which, WindowOpener open)
 {
-    QAction* item = sideWindowItems_[static_cast<std::size_t>(which)];
+    QAction* item = sideWindowItems_.at(static_cast<std::size_t>(which));
     disconnect(item, &QAction::triggered, this, nullptr);
     item->setEnabled(static_cast<bool>(open));
     if (open)
@@ -196,9 +193,7 @@ void FormMain::wireHistory(HistoryStore& store)
     history_ = std::make_unique<HistoryKeeper>(
         store, this, [this](const std::string& answer) { recallAnswer(answer); },
         [this](const QKeyEvent& key) { return pressMappedKey(key); });
-    disconnect(historyItem_, &QAction::triggered, this, nullptr);
-    connect(historyItem_, &QAction::triggered, this, [this] { history_->open(); });
-    historyItem_->setEnabled(true);
+    wireSideWindow(SideWindow::History, [this](QWidget*) { history_->open(); });
 }
 
 // The key-table panel is made the first time it is shown; most sessions never open it.
@@ -249,7 +244,6 @@ void FormMain::setClientHeight(int twips) { setClientSize(client_, layout::kClie
 
 void FormMain::cmdCalc_Click(KeyIndex index)
 {
-    const std::int16_t stateBefore = engine_.vars().CalcState;
     const PressOutcome outcome = engine_.press(index);
     if (outcome.beep)
         QApplication::beep();
@@ -260,7 +254,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
     }
     showLines();
     if (history_)
-        history_->pressed(index, stateBefore, outcome, engine_.formulaLine(), engine_.mainLine());
+        history_->pressed(outcome);
 }
 
 void FormMain::cmdMemory_Click(Memory slot)

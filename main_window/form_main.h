@@ -66,6 +66,14 @@ public:
         };
     }
 
+    // Wires side window `which`, whose row says it opens modal, to modalWindow<Window>.
+    template <SideWindow which, class Window, class... Services>
+    void wireModalWindow(Services... services)
+    {
+        static_assert(sideWindowRow(which).opening == Opening::Modal, "a kept window is wired by its owner");
+        wireSideWindow(which, modalWindow<Window>(std::move(services)...));
+    }
+
     // Enables "計算履歴(&R)" and from now on keeps every completed calculation in
     // `store`, which outlives the window. Keys typed into the history window press
     // what the keyboard map gives for them here.
@@ -126,7 +134,6 @@ private:
     QWidget* panel_ = nullptr;  // made at its first showing
     QTimer* Timer1 = nullptr;
     std::array<QAction*, kSideWindowCount> sideWindowItems_{};
-    QAction* historyItem_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;  // made by wireHistory
 };
 

@@ -170,28 +170,31 @@ const std::array<ControlSpec, 22> kComKeys{{
     comKey(21, "Tanh ; F12", {5880, 5280, 855, 255}),
 }};
 
-const std::array<MenuRow<MenuRole>, 9> kMenus{{
-    {"mnuExit", "終了(&X)", MenuKind::Action, MenuRole::Exit},
-    {"mnuOther", "他画面へ(&N)", MenuKind::Menu, MenuRole::Submenu},
-    {"mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item, MenuRole::OpenArea},
-    {"mnuNextForm", "オマケ計算(&O)", MenuKind::Item, MenuRole::OpenUtilities},
-    {"mnuGoView", "簡易ビューワへ(&V)", MenuKind::Item, MenuRole::OpenViewer},
-    {"mnuGoGame", "ゲーム画面へ(&G)", MenuKind::Item, MenuRole::OpenGame},
-    {"mnuHistory", "計算履歴(&R)", MenuKind::Item, MenuRole::OpenHistory},
-    {"mnuHelp", "ヘルプ(&H)", MenuKind::Action, MenuRole::Help},
-    {"mnuVersion", "バージョン(&V)", MenuKind::Action, MenuRole::OpenVersion},
-}};
+namespace {
 
-std::optional<SideWindow> sideWindowOf(MenuRole role)
+constexpr MenuRow<MenuRole> entryOf(const SideWindowRow& window)
 {
-    switch (role) {
-    case MenuRole::OpenArea: return SideWindow::Area;
-    case MenuRole::OpenUtilities: return SideWindow::Utilities;
-    case MenuRole::OpenViewer: return SideWindow::Viewer;
-    case MenuRole::OpenGame: return SideWindow::Game;
-    case MenuRole::OpenVersion: return SideWindow::Version;
-    default: return std::nullopt;
-    }
+    return {window.name, window.caption, window.kind, window.id};
 }
+
+constexpr std::array<MenuRow<MenuRole>, kMenuRowCount> menuRows()
+{
+    std::array<MenuRow<MenuRole>, kMenuRowCount> rows{};
+    std::size_t next = 0;
+    rows[next++] = {"mnuExit", "終了(&X)", MenuKind::Action, MenuCommand::Exit};
+    rows[next++] = {"mnuOther", "他画面へ(&N)", MenuKind::Menu, MenuCommand::Submenu};
+    for (const SideWindowRow& window : kSideWindows)
+        if (window.kind == MenuKind::Item)
+            rows[next++] = entryOf(window);
+    rows[next++] = {"mnuHelp", "ヘルプ(&H)", MenuKind::Action, MenuCommand::Help};
+    for (const SideWindowRow& window : kSideWindows)
+        if (window.kind != MenuKind::Item)
+            rows[next++] = entryOf(window);
+    return rows;
+}
+
+}  // namespace
+
+constexpr std::array<MenuRow<MenuRole>, kMenuRowCount> kMenus = menuRows();
 
 }  // namespace poteden::layout

@@ -9,7 +9,7 @@
 #include "widgets/menu_table.h"
 
 #include <array>
-#include <optional>
+#include <variant>
 
 namespace poteden::layout {
 
@@ -58,11 +58,13 @@ inline constexpr ControlSpec kViewHelp{"cmdViewHelp", nullptr, {4560, 3900, 2115
 extern const std::array<ControlSpec, 2> kPanelTitles;
 extern const std::array<ControlSpec, 22> kComKeys;
 
-// What choosing a menu entry does: the window's own handlers, or opening a side window.
-enum class MenuRole { Submenu, Exit, Help, OpenArea, OpenUtilities, OpenViewer, OpenGame, OpenHistory, OpenVersion };
+// What choosing a menu entry does: one of the window's own commands, or opening a side window.
+enum class MenuCommand { Submenu, Exit, Help };
+using MenuRole = std::variant<MenuCommand, SideWindow>;
 
-// The side window a menu role opens, if it opens one.
-std::optional<SideWindow> sideWindowOf(MenuRole role);
-extern const std::array<MenuRow<MenuRole>, 9> kMenus;
+// The menu bar: "終了(&X)", the menu "他画面へ(&N)" with the side windows' items, "ヘルプ(&H)",
+// then the side windows' entries on the bar itself, each in the order of kSideWindows.
+inline constexpr std::size_t kMenuRowCount = 3 + kSideWindowCount;  // the window's own three, and the side windows
+extern const std::array<MenuRow<MenuRole>, kMenuRowCount> kMenus;
 
 }  // namespace poteden::layout

@@ -1,4 +1,5 @@
 #include "engine/calc_engine.h"
+#include "engine/calc_vars.h"
 
 #include <QTest>
 #include <random>

@@ -1,4 +1,5 @@
 #include "engine/calc_engine.h"
+#include "engine/calc_vars.h"
 #include "key_sequence.h"
 
 #include <QTest>
@@ -33,6 +34,9 @@ private slots:
     void outOfRangeKeyDoesNothing();
     void linesAtNotice_data();
     void linesAtNotice();
+    void completedCalculations_data();
+    void completedCalculations();
+    void copiesGoOnAlone();
 };
 
 void KeyPressTest::startState()
@@ -215,7 +219,7 @@ void KeyPressTest::failureKeepsEarlierSteps()
     const CalcVars& v = calc.vars();
     QCOMPARE(v.CalcState, 0);
     QCOMPARE(v.AnswerText, std::string("0"));
-    QCOMPARE(v.PendingOp, std::string("/"));
+    QCOMPARE(v.PendingOp, std::optional(CalcKey::Divide));
     QCOMPARE(v.LeftText, std::string("8"));
     QCOMPARE(v.FormulaChain, std::string());
 }
@@ -255,6 +259,61 @@ void KeyPressTest::linesAtNotice()
     for (const PressNotice& n : last.notices)
         seen << q(n.mainLine + "|" + n.formulaLine);
     QCOMPARE(seen, atNotices);
+}
+
+// Keys pressed from the start state -> what each press reports as completed
+// ("formula answer"; empty for none). Completed is what the two lines show then.
+void KeyPressTest::completedCalculations_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QStringList>("completed");
+    QTest::newRow("= with an operator pending, and then with none")
+        << "7 × 6 = =" << QStringList{"", "", "", "7×6= 42", ""};
+    QTest::newRow("= on a typed number") << "4 =" << QStringList{"", ""};
+    QTest::newRow("! on a typed number presses =") << "5 !" << QStringList{"", "5!= 120"};
+    QTest::newRow("! in a chain waits for =") << "2 + 1 ! =" << QStringList{"", "", "", "", "(2+1)!= 6"};
+    QTest::newRow("a refusal completes nothing") << "0 - 2 = !" << QStringList{"", "", "", "0-2= -2", ""};
+    QTest::newRow("a failure completes nothing") << "8 / 0 =" << QStringList{"", "", "", ""};
+}
+
+void KeyPressTest::completedCalculations()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QStringList, completed);
+    CalcEngine calc;
+    QStringList seen;
+    for (int key : keys(sequence)) {
+        const PressOutcome out = calc.press(key);
+        if (out.completed)
+            QCOMPARE(*out.completed, (CompletedCalculation{calc.formulaLine(), calc.mainLine()}));
+        seen << (out.completed ? q(out.completed->formula + " " + out.completed->answer) : QString());
+    }
+    QCOMPARE(seen, completed);
+}
+
+// A copy carries the whole state, the chain's operand and the memories included,
+// and goes on without touching the engine it was copied from.
+void KeyPressTest::copiesGoOnAlone()
+{
+    CalcEngine calc;
+    calc.setMemory(Memory::Y, "4");
+    calc.setUseRadians(true);
+    for (int key : keys("2 + 3 × 1"))
+        calc.press(key);
+    CalcEngine copy(calc);
+    copy.enterOperand("7");
+    copy.press(CalcKey::Equals);
+    QCOMPARE(q(copy.formulaLine()), QStringLiteral("(2+3)×7="));
+    QCOMPARE(q(copy.mainLine()), QStringLiteral("35"));
+    QCOMPARE(q(calc.formulaLine()), QStringLiteral("(2+3)×1"));
+
+    CalcEngine assigned;
+    assigned = calc;
+    QVERIFY(assigned.vars() == calc.vars());
+    QVERIFY(assigned.useRadians());
+    assigned.press(CalcKey::MemoryY);
+    QCOMPARE(q(assigned.mainLine()), QStringLiteral("4"));
+    QCOMPARE(q(calc.mainLine()), QStringLiteral("1"));
 }
 
 QTEST_APPLESS_MAIN(KeyPressTest)

@@ -91,9 +91,7 @@ void HistoryCoreTest::whatIsKept()
     CalcEngine calc;
     std::vector<HistoryEntry> entries;
     for (const int key : keys(sequence)) {
-        const std::int16_t before = calc.vars().CalcState;
-        const PressOutcome outcome = calc.press(key);
-        if (auto entry = completedCalculation(key, before, outcome, calc.formulaLine(), calc.mainLine()))
+        if (auto entry = completedCalculation(calc.press(key)))
             entries.push_back(*entry);
     }
     QCOMPARE(linesOf(entries), kept);

@@ -60,6 +60,8 @@ for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/$bindir/poteden" ] || fail "the program is not executable"
+# The engine's variables are its own: other programs see only its public face.
+[ ! -e "$prefix/$includedir/poteden/engine/calc_vars.h" ] || fail "the engine's inner header is installed"
 file "$icons/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the scalable icon is no SVG picture"
 for size in 16 22 24 32 48 64 128 256; do
   png="$icons/${size}x${size}/apps/$app_id.png"

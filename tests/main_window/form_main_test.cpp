@@ -1,3 +1,4 @@
+#include "engine/calc_vars.h"
 #include "main_window/form_main.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
@@ -455,6 +456,16 @@ void FormMainTest::sideWindowItems()
     QVERIFY(!w->findChild<QAction*>(u"mnuNextForm"_s)->isEnabled());
     clickMenuBar(u"mnuVersion"_s);
     QCOMPARE(parents, QList<QWidget*>{w.get()});
+
+    // Each entry opens its own window.
+    QList<poteden::SideWindow> opened;
+    for (const poteden::SideWindowRow& row : poteden::kSideWindows)
+        w->wireSideWindow(row.id, [&opened, id = row.id](QWidget*) { opened.append(id); });
+    for (const poteden::SideWindowRow& row : poteden::kSideWindows) {
+        w->findChild<QAction*>(QString::fromUtf8(row.name))->trigger();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.takeFirst(), row.id);
+    }
 }
 
 void FormMainTest::copying_data()
