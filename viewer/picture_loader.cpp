@@ -9,9 +9,10 @@ namespace poteden {
 
 namespace {
 
-// The pictures' own pool, so that a read never waits behind other work, nor the
-// newest request behind more than one abandoned read. It lives as long as the
-// application, whose end waits for what still runs on it.
+// The pictures' own pool, so that a read never waits behind other work; the newest
+// request waits only while two abandoned reads still run. It lives as long as the
+// application; abandoned reads still running when its event loop ends are waited
+// for then, before anything of the application is torn down.
 QThreadPool* picturePool()
 {
     QCoreApplication* const application = QCoreApplication::instance();
@@ -21,6 +22,7 @@ QThreadPool* picturePool()
         pool = new QThreadPool(application);
         pool->setObjectName(name);
         pool->setMaxThreadCount(2);
+        QObject::connect(application, &QCoreApplication::aboutToQuit, pool, [pool] { pool->waitForDone(); });
     }
     return pool;
 }
