@@ -19,9 +19,8 @@ private slots:
     void pictureFailuresKeepThePicture_data();
     void pictureFailuresKeepThePicture();
     void iconShowsItsLargestImage();
-    void largePhotoShows();
-    void picturesOfOtherKindsShow_data();
-    void picturesOfOtherKindsShow();
+    void droppedPicturesShow_data();
+    void droppedPicturesShow();
     void newestRequestWins();
     void loadGivesWay_data();
     void loadGivesWay();
@@ -139,51 +138,38 @@ void PictureAreaTest::iconShowsItsLargestImage()
     QCOMPARE(control(*form, "PicView")->size(), QSize(48, 48));
 }
 
-// A phone photo of 36 megapixels takes 144 MB decoded, more than Qt lets a
-// reader take unless told.
-void PictureAreaTest::largePhotoShows()
-{
-    const QString path = files_.path("photo.jpg");
-    {
-        QImage photo(6000, 6000, QImage::Format_RGB32);
-        photo.fill(Qt::darkGreen);
-        QVERIFY(photo.save(path, "JPG", 30));
-    }
-    auto form = files_.open();
-    pictureMode(*form);
-    BoxAnswerer boxes;
-    QVERIFY(drag(control(*form, "PicView"), files({path})));
-    QTRY_COMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(6000, 6000));
-    QVERIFY(boxes.seen().isEmpty());
-}
-
 // Dropped files are pictures by their bytes, whatever Qt can read: with Qt's extra
-// image formats and its SVG plugin installed, also these.
-void PictureAreaTest::picturesOfOtherKindsShow_data()
+// image formats and its SVG plugin installed, also WebP, TIFF and SVG. A phone
+// photo of 36 megapixels takes 144 MB decoded, more than Qt lets a reader take
+// unless told.
+void PictureAreaTest::droppedPicturesShow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("WebP") << "photo.webp" << QByteArray("webp");
-    QTest::newRow("TIFF") << "scan.tif" << QByteArray("tiff");
-    QTest::newRow("SVG") << "drawing.svg" << QByteArray("svg");
-    QTest::newRow("PNG") << "screen.png" << QByteArray("png");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("WebP") << "photo.webp" << QByteArray("webp") << QSize(120, 90);
+    QTest::newRow("TIFF") << "scan.tif" << QByteArray("tiff") << QSize(120, 90);
+    QTest::newRow("SVG") << "drawing.svg" << QByteArray("svg") << QSize(120, 90);
+    QTest::newRow("PNG") << "screen.png" << QByteArray("png") << QSize(120, 90);
+    QTest::newRow("JPEG of 36 megapixels") << "photo.jpg" << QByteArray("jpg") << QSize(6000, 6000);
 }
 
-void PictureAreaTest::picturesOfOtherKindsShow()
+void PictureAreaTest::droppedPicturesShow()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
     QVERIFY2(QImageReader::supportedImageFormats().contains(format),
              "install qt6-image-formats-plugins and libqt6svg6 (scripts/setup.sh)");
     const QString path = files_.path(name);
     if (format == "svg") {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::WriteOnly));
-        svg.write(R"(<?xml version="1.0"?>
-<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90"><rect width="120" height="90" fill="teal"/></svg>
-)");
+        svg.write(QStringLiteral(R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2"><rect width="%1" height="%2" fill="teal"/></svg>
+)").arg(size.width()).arg(size.height()).toUtf8());
     } else {
-        QImage picture(120, 90, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkYellow);
         QVERIFY(picture.save(path, format.constData()));
     }
@@ -191,7 +177,7 @@ void PictureAreaTest::picturesOfOtherKindsShow()
     pictureMode(*form);
     BoxAnswerer boxes;
     QVERIFY(drag(control(*form, "PicView"), files({path})));
-    QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(120, 90));
+    QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), size);
     QVERIFY(boxes.seen().isEmpty());
 }
 
