@@ -27,18 +27,23 @@ bool isFolderEntry(DIR* dir, const dirent* entry)
 
 }  // namespace
 
-std::optional<FolderEntries> readFolder(const std::string& folder)
+std::optional<FolderEntries> readFolder(const std::string& folder, std::errc* why)
 {
+    const auto failed = [why] {
+        if (why)
+            *why = static_cast<std::errc>(errno);
+        return std::nullopt;
+    };
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
     if (!dir)
-        return std::nullopt;
+        return failed();
     FolderEntries entries;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir.get());
         if (!entry) {
             if (errno != 0)
-                return std::nullopt;
+                return failed();
             break;
         }
         const std::string_view name = entry->d_name;

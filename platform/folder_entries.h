@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace poteden {
@@ -15,7 +16,7 @@ struct FolderEntries {
     std::vector<std::string> others;
 };
 
-// Empty when the folder cannot be opened or read.
-std::optional<FolderEntries> readFolder(const std::string& folder);
+// Empty when the folder cannot be opened or read; `why`, when given, then says why.
+std::optional<FolderEntries> readFolder(const std::string& folder, std::errc* why = nullptr);
 
 }  // namespace poteden

@@ -10,6 +10,7 @@
 #include "viewer/folder_listing.h"
 #include "viewer/open_failure.h"
 #include "viewer/picture_file.h"
+#include "viewer/picture_loader.h"
 #include "viewer/text_encoding.h"
 #include "viewer/text_head.h"
 #include "viewer/view_controls.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -53,6 +55,13 @@ constexpr ControlSpec kPicView{"PicView", nullptr, {0, 0, kPictureBoxStartWidth,
 constexpr ControlSpec kVScrol{"VScrol", nullptr, {kViewportWidth, 0, 255, 3495}};
 constexpr ControlSpec kHScrol{"HScrol", nullptr, {0, kViewportHeight, 5895, 255}};
 constexpr ControlSpec kDummy{"cmdDummy", "×", {kViewportWidth, kViewportHeight, 255, 255}, "画像とテキストを消去します"};
+// Over the middle of the viewport while a picture loads.
+constexpr ControlSpec kLoading{.name = "lblLoading",
+                               .caption = "読み込み中…",
+                               .rect = {(kViewportWidth - 1800) / 2, (kViewportHeight - 375) / 2, 1800, 375},
+                               .alignment = Qt::AlignHCenter,
+                               .look = {.frame = Frame::Single, .ground = Ink::desktop(QPalette::Window)},
+                               .accessibleName = "読み込み中"};
 
 constexpr int kPixelTwips = 15;
 
@@ -83,11 +92,13 @@ frmView::Places frmView::systemPlaces()
 
 frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
 
-frmView::frmView(QWidget* owner, Places places)
+frmView::frmView(QWidget* owner, Places places, PictureReader readPicture)
     : QDialog(owner, kFixedDialog),
       places_(std::move(places)),
-      files_(new FileListModel(this))
+      files_(new FileListModel(this)),
+      pictures_(new PictureLoader(std::move(readPicture), this))
 {
+    connect(pictures_, &PictureLoader::loaded, this, &frmView::showPicture);
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(qs("簡易ビューワ"));
     setWindowIcon(viewerIcon());
@@ -176,6 +187,12 @@ void frmView::buildPictureArea()
     cmdDummy = makeButton(Frame, kDummy);
     connect(cmdDummy, &QPushButton::clicked, this, &frmView::cmdDummy_Click);
 
+    // Drops and clicks go through it to the picture underneath.
+    lblLoading = makeLabel(Frame, kLoading);
+    lblLoading->setAccessibleDescription(qs("画像を読み込んでいます"));
+    lblLoading->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblLoading->hide();
+
     // Once at creation, so the bars start with ranges that fit the empty box; the
     // stacking stays as made until a picture first changes the box's size.
     scroll_.applyRule(kPictureBoxStartWidth, kPictureBoxStartHeight, kClientWidth, kClientHeight);
@@ -208,9 +225,11 @@ bool frmView::textMode() const { return optType[0]->isChecked(); }
 void frmView::optType_Click()
 {
     QWidget* const pictureArea[] = {Frame, PicView, VScrol, HScrol, cmdDummy};
+    // The picture asked for was chosen from the list this switch refills.
+    abandonPicture();
     pattern_ = textMode() ? kTextPattern : kPicturePattern;
     if (volume_ >= 0)
-        setFolder(folder_, volume_);
+        openFolder(folder_);
     if (textMode()) {
         for (QWidget* control : pictureArea)
             control->hide();
@@ -235,13 +254,29 @@ void frmView::DriveSelect_Change(int index)
 
 void frmView::DirSelect_Open(QListWidgetItem* item)
 {
-    if (item && !setFolder(itemBytes(item), volume_))
-        QApplication::beep();
+    if (item)
+        openFolder(itemBytes(item));
 }
 
-bool frmView::setFolder(const std::string& folder, int volume)
+void frmView::openFolder(const std::string& folder)
 {
-    std::optional<FolderEntries> entries = readFolder(folder);
+    std::errc why{};
+    if (setFolder(folder, volume_, &why))
+        return;
+    const Notice failure = FolderUnopenable(utf8(shownName(folder)), why);
+    showMessage(this, qs(failure.text), qs(failure.title));
+    std::vector<FolderLink> chain = FolderChain(places_.volumes.at(volume_).root, folder);
+    if (!chain.empty() && chain.back().path == folder)
+        chain.pop_back();
+    for (auto above = chain.rbegin(); above != chain.rend(); ++above) {
+        if (setFolder(above->path, volume_))
+            return;
+    }
+}
+
+bool frmView::setFolder(const std::string& folder, int volume, std::errc* why)
+{
+    std::optional<FolderEntries> entries = readFolder(folder, why);
     if (!entries)
         return false;
     FolderListing listing =
@@ -303,12 +338,36 @@ bool frmView::ReadTextFile(const std::string& path)
 
 void frmView::loadPicture(const std::string& path)
 {
-    PictureLoad load = LoadPictureFile(path);
+    pictures_->load(path);
+    showLoading(true);
+}
+
+void frmView::abandonPicture()
+{
+    pictures_->abandon();
+    showLoading(false);
+}
+
+void frmView::showLoading(bool loading)
+{
+    if (loading) {
+        setCursor(Qt::BusyCursor);
+        lblLoading->raise();
+        lblLoading->show();
+    } else {
+        unsetCursor();
+        lblLoading->hide();
+    }
+}
+
+void frmView::showPicture(const PictureLoad& load)
+{
+    showLoading(false);
     if (load.outcome != PictureLoad::Outcome::Loaded) {
         refuseFile(load.outcome == PictureLoad::Outcome::TooLarge ? PictureTooLarge() : OpenFailure());
         return;
     }
-    PicView->setPicture(QPixmap::fromImage(std::move(load.picture)));
+    PicView->setPicture(load.picture);
     // The rule measures against the window's outer size; before the window system
     // reports a frame, the client area is the best there is.
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -343,8 +402,9 @@ void frmView::VScrol_Change(int value)
 
 void frmView::cmdDummy_Click()
 {
+    abandonPicture();
     txtDisp->clear();
-    PicView->setPicture(QPixmap());
+    PicView->setPicture(QImage());
 }
 
 void frmView::txtDisp_OLEDragDrop(const QString& path)
@@ -356,6 +416,13 @@ void frmView::txtDisp_OLEDragDrop(const QString& path)
 void frmView::PicView_OLEDragDrop(const QString& path)
 {
     loadPicture(pathBytes(path));
+}
+
+// Whatever closes the window abandons the picture it was loading.
+void frmView::done(int result)
+{
+    abandonPicture();
+    QDialog::done(result);
 }
 
 void frmView::refuseFile(const Notice& failure)

@@ -7,6 +7,11 @@
 //
 // Made afresh at each opening: it starts in text mode, in the application folder,
 // with "Text1" in the text box and no picture, and keeps nothing when closed.
+// Pictures are read off the GUI thread (picture_loader.h): while one loads the
+// window answers as ever, with a busy cursor and "読み込み中…" over the picture
+// area; a newer picture, "×", a change of mode or closing abandons it.
+// A folder that cannot be opened says why and the lists go to the nearest folder
+// above it that can be.
 // The reading rules live in the Qt-free cores (text_head.h, text_encoding.h,
 // folder_listing.h, volumes.h, picture_scroll.h) and the file system is read through
 // platform/; the handlers read the controls, ask a core and write what it answers. Any file that cannot be shown gives a box
@@ -14,14 +19,17 @@
 #pragma once
 
 #include "viewer/open_failure.h"
+#include "viewer/picture_file.h"
 #include "viewer/picture_scroll.h"
 #include "viewer/volumes.h"
 
 #include <QDialog>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QListView;
 class QListWidget;
 class QListWidgetItem;
@@ -34,6 +42,7 @@ namespace poteden {
 
 class FileListModel;
 class PictureBox;
+class PictureLoader;
 
 class frmView : public QDialog {
     Q_OBJECT
@@ -48,7 +57,9 @@ public:
     static Places systemPlaces();
 
     explicit frmView(QWidget* owner = nullptr);
-    frmView(QWidget* owner, Places places);
+    frmView(QWidget* owner, Places places, PictureReader readPicture = LoadPictureFile);
+
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,11 +82,18 @@ private:
 
     bool textMode() const;
     // Moves both lists to `folder` on volume `volume`; false, with the lists
-    // untouched, when the folder cannot be read.
-    bool setFolder(const std::string& folder, int volume);
+    // untouched, when the folder cannot be read, and `why` says why.
+    bool setFolder(const std::string& folder, int volume, std::errc* why = nullptr);
+    // Moves both lists to `folder` on the current volume; when it cannot be opened,
+    // says why and moves them to the nearest folder above it that can be.
+    void openFolder(const std::string& folder);
     bool ReadTextFile(const std::string& path);
-    // Shows the picture, or refuses it with the message that says why.
+    // Starts reading the picture; showPicture shows it, or refuses it with the
+    // message that says why.
     void loadPicture(const std::string& path);
+    void showPicture(const PictureLoad& load);
+    void abandonPicture();
+    void showLoading(bool loading);
     void applyScroll();
     void refuseFile(const Notice& failure = OpenFailure());
 
@@ -85,6 +103,7 @@ private:
     int volume_ = -1;     // the volume of DriveSelect that folder_ was reached from
     const char* pattern_ = nullptr;
     FileListModel* files_;
+    PictureLoader* pictures_;
     // Whether the press of the mouse now going on changed the selection, and so read the file.
     bool readOnThisPress_ = false;
 
@@ -99,6 +118,7 @@ private:
     QScrollBar* VScrol = nullptr;
     QScrollBar* HScrol = nullptr;
     QPushButton* cmdDummy = nullptr;
+    QLabel* lblLoading = nullptr;
 };
 
 }  // namespace poteden

@@ -1,31 +1,34 @@
 // A picture file read for the picture box: JPEG, Windows bitmap, icon (its
-// largest image) and whatever else Qt's image readers know, turned upright by its
-// orientation tag.
+// largest image) and whatever else Qt's image readers know (PNG, GIF, and with
+// Qt's extra image formats WebP, TIFF, SVG...), turned upright by its orientation
+// tag. Made to run off the GUI thread: it touches no widget and gives a QImage.
 //
 // Only regular files are opened, without blocking, so a FIFO or a device is refused
-// at once. Pictures of up to kMostPicturePixels show (a 250-megapixel scan or
-// panorama, 32 bits a pixel); one that declares more is refused as too large
-// before any memory is taken for it, so a small file that claims a huge picture
-// (a decompression bomb) costs nothing. An icon whose directory claims more
-// images than the file can hold is damaged and refused without looking at them.
+// at once. A picture that declares more than kMostPicturePixels, or a head that
+// claims more than its file holds (picture_head.h), is refused as too large before
+// any memory is taken for it; the one picture decoded is the only copy made.
+//
+// A read can be abandoned from another thread: from then on the reader gets no
+// more of the file, which ends most decoders at once (a JPEG decoder still runs its
+// remaining rows, on nothing), and the read answers Abandoned.
 #pragma once
 
 #include <QImage>
-#include <cstdint>
+#include <atomic>
+#include <functional>
 #include <string>
 
 namespace poteden {
 
-inline constexpr int kPictureMemoryLimitMB = 1024;
-inline constexpr std::int64_t kMostPicturePixels = std::int64_t(kPictureMemoryLimitMB) * 1024 * 1024 / 4;
-static_assert(kMostPicturePixels >= 250'000'000);
-
 struct PictureLoad {
-    enum class Outcome { Loaded, Unreadable, TooLarge };
+    enum class Outcome { Loaded, Unreadable, TooLarge, Abandoned };
     Outcome outcome = Outcome::Unreadable;
     QImage picture;  // only when loaded
 };
 
-PictureLoad LoadPictureFile(const std::string& path);
+PictureLoad LoadPictureFile(const std::string& path, const std::atomic_bool& abandoned = false);
+
+// How the viewer reads a picture; LoadPictureFile unless a test puts in its own.
+using PictureReader = std::function<PictureLoad(const std::string& path, const std::atomic_bool& abandoned)>;
 
 }  // namespace poteden

@@ -65,7 +65,7 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event)
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QPixmap& picture)
+void PictureBox::setPicture(const QImage& picture)
 {
     picture_ = picture;
     if (!picture_.isNull())
@@ -78,7 +78,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture_.isNull())
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawImage(0, 0, picture_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
@@ -95,7 +95,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     auto* data = new QMimeData;
-    data->setImageData(picture_.toImage());
+    data->setImageData(picture_);
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);

@@ -8,8 +8,8 @@
 // extension, after the drop itself has finished.
 #pragma once
 
+#include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <QPoint>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -38,15 +38,16 @@ protected:
 
 // Shows its picture at the picture's own size, in logical pixels, from its
 // top-left corner; it takes the picture's size. The empty picture leaves the size
-// as it was. A drag started on the picture carries it out as an image.
+// as it was. A drag started on the picture carries it out as an image. The
+// picture is painted from the QImage itself, of which it makes no copy.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,7 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     QPoint pressedAt_;
     bool pressed_ = false;
 };

@@ -2,6 +2,8 @@
 // and text drops, driven through the real widgets and real drag events.
 #include "viewer_fixture.h"
 
+#include "tests/common/permissions_enforced.h"
+
 #include <QElapsedTimer>
 
 using namespace poteden;
@@ -25,6 +27,8 @@ private slots:
     void modeSwitchKeepsTextAndPicture();
     void textDrops();
     void folderAndVolumeChoice();
+    void unopenableFolder_data();
+    void unopenableFolder();
 
 private:
     SampleFolder files_;
@@ -69,7 +73,8 @@ void FrmViewTest::look()
     };
     QCOMPARE(stacking(form.get()), (QStringList{"Frame", "cmdExit", "optType_0", "optType_1", "DriveSelect",
                                                 "DirSelect", "FileSelect", "txtDisp"}));
-    QCOMPARE(stacking(control(*form, "Frame")), (QStringList{"cmdDummy", "PicView", "VScrol", "HScrol"}));
+    QCOMPARE(stacking(control(*form, "Frame")), (QStringList{"lblLoading", "cmdDummy", "PicView", "VScrol", "HScrol"}));
+    QVERIFY(control(*form, "lblLoading")->isHidden());
 
     auto* text = control<QPlainTextEdit>(*form, "txtDisp");
     QCOMPARE(text->toPlainText(), QStringLiteral("Text1"));
@@ -235,8 +240,9 @@ void FrmViewTest::modeSwitchKeepsTextAndPicture()
     choose(*form, "a.txt");
 
     pictureMode(*form);
-    QCOMPARE(rows(list), (QStringList{"big.jpg", "bomb.bmp", "bomb100000.jpg", "bomb65535.jpg", "broken.jpg", "icon.ico",
-                                  "large.bmp", "many.ico", "small.bmp", "wide.JPG"}));
+    QCOMPARE(rows(list), (QStringList{"big.jpg", "bomb.bmp", "bomb100000.jpg", "bomb16384.jpg", "bomb60000.bmp",
+                                      "bomb65535.jpg", "broken.jpg", "hollow.bmp", "icon.ico", "large.bmp", "many.ico",
+                                      "small.bmp", "wide.JPG"}));
     for (const char* name : {"Frame", "PicView", "VScrol", "HScrol", "cmdDummy"})
         QVERIFY2(control(*form, name)->isVisible(), name);
     QVERIFY(dropTargetAt(*form, toPixels({60, 2460, 6135, 3735}).center()) != text->viewport());
@@ -299,19 +305,6 @@ void FrmViewTest::folderAndVolumeChoice()
     QCOMPARE(rows(list), QStringList{"c.txt"});
     QCOMPARE(folders->currentItem()->text(), QStringLiteral("sub"));
 
-    // A folder gone since it was listed leaves the lists as they were.
-    QDir().mkpath(files_.file("sub/gone"));
-    textMode(*form);
-    pictureMode(*form);
-    textMode(*form);
-    QListWidgetItem* gone = folders->findItems("gone", Qt::MatchExactly).value(0);
-    QVERIFY(gone);
-    QVERIFY(QDir(files_.file("sub/gone")).removeRecursively());
-    const QStringList before = rows(folders);
-    doubleClick(folders, gone);
-    QCOMPARE(rows(folders), before);
-    QCOMPARE(rows(list), QStringList{"c.txt"});
-
     // The process's current folder lies on the second volume: choosing it goes there.
     volumes->setCurrentIndex(1);
     QCOMPARE(rows(folders), (QStringList{files_.path("volume"), "inner"}));
@@ -325,6 +318,71 @@ void FrmViewTest::folderAndVolumeChoice()
     volumes->setCurrentIndex(0);
     QCOMPARE(rows(folders).first(), QStringLiteral("/"));
     QCOMPARE(folders->currentRow(), 0);
+}
+
+// A folder that cannot be opened when it is asked for says why, and the lists go to
+// the nearest folder above it that can be. Paths are under the application folder:
+// the viewer goes into `shown`, then `breakage` befalls `broken`, then Enter on the
+// row of `opened` (a mode switch instead when `opened` is empty, which reads `shown`
+// again). Every row ends in the application folder.
+void FrmViewTest::unopenableFolder_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("reason");
+    const QString gone = QString::fromUtf8("フォルダが見つかりません");
+    QTest::newRow("removed since it was listed") << "" << "gone" << "remove" << "gone" << gone;
+    QTest::newRow("turned into a file") << "" << "turned" << "file" << "turned" << QString::fromUtf8("フォルダではありません");
+    QTest::newRow("no permission") << "" << "locked" << "lock" << "locked" << QString::fromUtf8("アクセスが許可されていません");
+    QTest::newRow("the shown folder and the one above it removed")
+        << "deep/deeper" << "deep" << "remove" << "deep/deeper/deepest" << gone;
+    QTest::newRow("the shown folder removed, then a change of mode") << "deep" << "deep" << "remove" << "" << gone;
+}
+
+void FrmViewTest::unopenableFolder()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, broken);
+    QFETCH(QString, breakage);
+    QFETCH(QString, opened);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(files_.file(opened.isEmpty() ? shown : opened)));
+    auto form = files_.open();
+    auto* folders = control<QListWidget>(*form, "DirSelect");
+    for (const QString& name : shown.split('/', Qt::SkipEmptyParts))
+        doubleClick(folders, folders->findItems(name, Qt::MatchExactly).value(0));
+    QCOMPARE(folders->currentItem()->text(), shown.isEmpty() ? QStringLiteral("app") : shown.section('/', -1));
+
+    const QString path = files_.file(broken);
+    std::unique_ptr<PermissionsEnforced> asAUser;
+    if (breakage == "lock") {
+        QVERIFY(QFile::setPermissions(path, {}));
+        asAUser = std::make_unique<PermissionsEnforced>();
+    } else {
+        QVERIFY(QDir(path).removeRecursively());
+        if (breakage == "file")
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    }
+
+    BoxAnswerer boxes;
+    if (opened.isEmpty()) {
+        pictureMode(*form);
+    } else {
+        folders->setFocus();
+        folders->setCurrentItem(folders->findItems(opened.section('/', -1), Qt::MatchExactly).value(0));
+        QTest::keyClick(folders, Qt::Key_Return);
+    }
+    QTRY_COMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen()[0].text, files_.file(opened.isEmpty() ? shown : opened) + QString::fromUtf8(" を開けません: ") + reason);
+    QCOMPARE(folders->currentItem()->text(), QStringLiteral("app"));
+    QVERIFY(rows(control<QListView>(*form, "FileSelect")).contains(opened.isEmpty() ? "large.bmp" : "a.txt"));
+    QCOMPARE(folders->findItems(broken.section('/', 0, 0), Qt::MatchExactly).size(), breakage == "lock" ? 1 : 0);
+
+    asAUser.reset();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(path).removeRecursively() || QFile::remove(path));
 }
 
 QTEST_MAIN(FrmViewTest)

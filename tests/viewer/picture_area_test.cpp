@@ -1,8 +1,10 @@
 // The viewer's picture area: loading pictures, the scroll bars' rule as the widgets
-// show it, clearing, and picture drops through real drag events.
+// show it, clearing, picture drops through real drag events, and what a load
+// still under way gives way to.
 #include "viewer_fixture.h"
 
 #include <QElapsedTimer>
+#include <QImageReader>
 
 using namespace poteden;
 using namespace viewertest;
@@ -17,7 +19,11 @@ private slots:
     void pictureFailuresKeepThePicture_data();
     void pictureFailuresKeepThePicture();
     void iconShowsItsLargestImage();
-    void largePhotoShows();
+    void droppedPicturesShow_data();
+    void droppedPicturesShow();
+    void newestRequestWins();
+    void loadGivesWay_data();
+    void loadGivesWay();
     void clearButton();
     void pictureDrops();
 
@@ -88,9 +94,12 @@ void PictureAreaTest::pictureFailuresKeepThePicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("not a picture") << "broken.jpg" << kFailure;
-    QTest::newRow("an icon that claims 65535 images") << "many.ico" << kFailure;
-    QTest::newRow("a bitmap that claims 30000 × 30000 and holds nothing") << "bomb.bmp" << kFailure;
+    QTest::newRow("a bitmap that claims 100 × 100 and holds nothing") << "hollow.bmp" << kFailure;
+    QTest::newRow("an icon that claims 65535 images") << "many.ico" << kTooLarge;
+    QTest::newRow("a bitmap that claims 30000 × 30000 and holds nothing") << "bomb.bmp" << kTooLarge;
+    QTest::newRow("a bitmap of 58 bytes that claims 60000 × 60000") << "bomb60000.bmp" << kTooLarge;
     QTest::newRow("a photo of 300 megapixels") << "big.jpg" << kTooLarge;
+    QTest::newRow("16384 × 16384 declared: 268,435,456 pixels") << "bomb16384.jpg" << kTooLarge;
     QTest::newRow("65535 × 65535 declared") << "bomb65535.jpg" << kTooLarge;
     QTest::newRow("100000 × 100000 declared") << "bomb100000.jpg" << kTooLarge;
 }
@@ -114,6 +123,8 @@ void PictureAreaTest::pictureFailuresKeepThePicture()
     QCOMPARE(boxes.seen()[0].title, kFailureTitle);
     QCOMPARE(control(*form, "PicView")->geometry(), before);
     QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(600, 400));
+    QVERIFY(loadingNote(form.get())->isHidden());
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(h->maximum(), 3120);
     QCOMPARE(h->value(), 500);
     QVERIFY(control<QPlainTextEdit>(*form, "txtDisp")->toPlainText().isEmpty());
@@ -127,21 +138,111 @@ void PictureAreaTest::iconShowsItsLargestImage()
     QCOMPARE(control(*form, "PicView")->size(), QSize(48, 48));
 }
 
-// A phone photo of 36 megapixels takes 144 MB decoded, more than Qt lets a
-// reader take unless told.
-void PictureAreaTest::largePhotoShows()
+// Dropped files are pictures by their bytes, whatever Qt can read: with Qt's extra
+// image formats and its SVG plugin installed, also WebP, TIFF and SVG. A phone
+// photo of 36 megapixels takes 144 MB decoded, more than Qt lets a reader take
+// unless told.
+void PictureAreaTest::droppedPicturesShow_data()
 {
-    const QString path = files_.path("photo.jpg");
-    {
-        QImage photo(6000, 6000, QImage::Format_RGB32);
-        photo.fill(Qt::darkGreen);
-        QVERIFY(photo.save(path, "JPG", 30));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("WebP") << "photo.webp" << QByteArray("webp") << QSize(120, 90);
+    QTest::newRow("TIFF") << "scan.tif" << QByteArray("tiff") << QSize(120, 90);
+    QTest::newRow("SVG") << "drawing.svg" << QByteArray("svg") << QSize(120, 90);
+    QTest::newRow("PNG") << "screen.png" << QByteArray("png") << QSize(120, 90);
+    QTest::newRow("JPEG of 36 megapixels") << "photo.jpg" << QByteArray("jpg") << QSize(6000, 6000);
+}
+
+void PictureAreaTest::droppedPicturesShow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QVERIFY2(QImageReader::supportedImageFormats().contains(format),
+             "install qt6-image-formats-plugins and libqt6svg6 (scripts/setup.sh)");
+    const QString path = files_.path(name);
+    if (format == "svg") {
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write(QStringLiteral(R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2"><rect width="%1" height="%2" fill="teal"/></svg>
+)").arg(size.width()).arg(size.height()).toUtf8());
+    } else {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        QVERIFY(picture.save(path, format.constData()));
     }
     auto form = files_.open();
     pictureMode(*form);
     BoxAnswerer boxes;
     QVERIFY(drag(control(*form, "PicView"), files({path})));
-    QTRY_COMPARE(control<PictureBox>(*form, "PicView")->picture().size(), QSize(6000, 6000));
+    QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), size);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+// A picture chosen while another still loads is the one that shows; the first is
+// abandoned and never shows, however late its read ends. The window answers all the
+// while, with the busy cursor and the note over the picture.
+void PictureAreaTest::newestRequestWins()
+{
+    HeldReader held(files_.file("large.bmp"));
+    auto form = files_.open(held.reader());
+    pictureMode(*form);
+    auto* picture = control<PictureBox>(*form, "PicView");
+    choose(*form, "large.bmp", false);
+    QVERIFY(held.holding());
+    QVERIFY(loadingNote(form.get())->isVisible());
+    QCOMPARE(form->cursor().shape(), Qt::BusyCursor);
+
+    BoxAnswerer boxes;
+    choose(*form, "small.bmp");
+    QCOMPARE(picture->picture().size(), QSize(60, 40));
+    QVERIFY(held.releaseAndFinish());
+    QCOMPARE(picture->picture().size(), QSize(60, 40));
+    QVERIFY(loadingNote(form.get())->isHidden());
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+// What abandons a load under way: the load's picture never shows and nothing waits for it.
+void PictureAreaTest::loadGivesWay_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("×") << "clear";
+    QTest::newRow("text mode") << "text mode";
+    QTest::newRow("closing the window") << "close";
+}
+
+void PictureAreaTest::loadGivesWay()
+{
+    QFETCH(QString, action);
+    HeldReader held(files_.file("large.bmp"));
+    auto form = files_.open(held.reader());
+    pictureMode(*form);
+    choose(*form, "small.bmp");
+    choose(*form, "large.bmp", false);
+    QVERIFY(held.holding());
+
+    BoxAnswerer boxes;
+    if (action == "clear") {
+        QTest::mouseClick(control(*form, "cmdDummy"), Qt::LeftButton);
+    } else if (action == "text mode") {
+        textMode(*form);
+        QVERIFY(control(*form, "Frame")->isHidden());
+    } else {
+        QTest::mouseClick(control(*form, "cmdExit"), Qt::LeftButton);
+        QVERIFY(form->isHidden());
+    }
+    QVERIFY(loadingNote(form.get())->isHidden());
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    const QSize shown = control<PictureBox>(*form, "PicView")->picture().size();
+    QCOMPARE(shown, action == "clear" ? QSize(0, 0) : QSize(60, 40));
+    if (action == "close")
+        form.reset();  // as the window's opener does
+    QVERIFY(held.releaseAndFinish());
+    if (form)
+        QCOMPARE(control<PictureBox>(*form, "PicView")->picture().size(), shown);
     QVERIFY(boxes.seen().isEmpty());
 }
 

@@ -1,6 +1,6 @@
 // What the viewer's window tests share: a folder of sample files made on the spot
-// (text in two encodings, pictures, an icon of two sizes, a FIFO, a picture bomb),
-// the viewer opened on it, and real drags.
+// (text in two encodings, pictures, an icon of two sizes, a FIFO, picture bombs),
+// the viewer opened on it, real drags, and a picture reader a test can hold back.
 #pragma once
 
 #include "viewer/frm_view.h"
@@ -24,8 +24,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QtEndian>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace viewertest {
@@ -131,26 +134,39 @@ inline QByteArray iconOfManyImages()
     return ico;
 }
 
-// A bitmap header that claims 30000 × 30000 pixels of 32 bits and holds no pixels.
-inline QByteArray bitmapBomb()
+// A bitmap of `bytes` bytes whose header claims `side` × `side` pixels of 32 bits and
+// that holds no pixels.
+inline QByteArray bitmapBomb(quint32 side, int bytes = 54)
 {
-    QByteArray bmp(54, '\0');
+    QByteArray bmp(bytes, '\0');
     const auto put32 = [&bmp](int at, quint32 v) { qToLittleEndian(v, bmp.data() + at); };
     bmp[0] = 'B';
     bmp[1] = 'M';
-    put32(2, 54);
+    put32(2, quint32(bytes));
     put32(10, 54);
     put32(14, 40);
-    put32(18, 30000);
-    put32(22, 30000);
+    put32(18, side);
+    put32(22, side);
     qToLittleEndian<quint16>(1, bmp.data() + 26);
     qToLittleEndian<quint16>(32, bmp.data() + 28);
     return bmp;
 }
 
+inline QWidget* loadingNote(QWidget* anyControl)
+{
+    return anyControl->window()->findChild<QWidget*>(QStringLiteral("lblLoading"));
+}
+
+// Waits until the viewer of `anyControl` loads no picture; false if it never stops.
+inline bool settled(QWidget* anyControl)
+{
+    QWidget* note = loadingNote(anyControl);
+    return !note || QTest::qWaitFor([note] { return note->isHidden(); }, 30000);
+}
+
 // Sends a whole drag (enter, move, drop) of `data` to `target` and says whether the
 // target took it; `copyAllowed` decides what the source offers. The data goes when the
-// drag is over, as a real drag's does.
+// drag is over, as a real drag's does. A picture dropped has loaded when it returns.
 inline bool drag(QWidget* target, std::unique_ptr<QMimeData> owned, bool copyAllowed = true)
 {
     QMimeData* data = owned.get();
@@ -167,7 +183,7 @@ inline bool drag(QWidget* target, std::unique_ptr<QMimeData> owned, bool copyAll
     QDropEvent drop(QPointF(at), offered, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
-    return drop.isAccepted();
+    return drop.isAccepted() && settled(target);
 }
 
 inline std::unique_ptr<QMimeData> files(const QStringList& paths)
@@ -215,11 +231,14 @@ public:
         write("empty.txt", "");
         write("notes.md", "not listed");
         write("broken.jpg", "no picture here");
-        write("bomb.bmp", bitmapBomb());
+        write("bomb.bmp", bitmapBomb(30000));
+        write("bomb60000.bmp", bitmapBomb(60000, 58));
+        write("hollow.bmp", bitmapBomb(100));
         write("big.jpg", jpegDeclaring(20000, 15000));
         // Pictures are known by their bytes, not their names: these are PNG files.
         write("bomb65535.jpg", pngDeclaring(65535, 65535));
         write("bomb100000.jpg", pngDeclaring(100000, 100000));
+        write("bomb16384.jpg", pngDeclaring(16384, 16384));
         write("many.ico", iconOfManyImages());
         write("icon.ico", twoSizeIcon());
         write("sub/c.txt", "in sub");
@@ -236,13 +255,13 @@ public:
     QString file(const QString& name) const { return dir_.filePath("app/" + name); }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    std::unique_ptr<frmView> open() const
+    std::unique_ptr<frmView> open(poteden::PictureReader readPicture = poteden::LoadPictureFile) const
     {
         frmView::Places places;
         places.applicationFolder = path("app").toStdString();
         places.currentFolder = path("volume/inner").toStdString();
         places.volumes = {{"/", ""}, {path("volume").toStdString(), "VOL"}, {path("missing").toStdString(), ""}};
-        auto form = std::make_unique<frmView>(nullptr, places);
+        auto form = std::make_unique<frmView>(nullptr, places, std::move(readPicture));
         form->show();
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("viewer not active");
@@ -268,8 +287,9 @@ private:
     QTemporaryDir dir_;
 };
 
-// Clicks a file in the file list.
-inline void choose(QWidget& form, const QString& name)
+// Clicks a file in the file list; a picture chosen has loaded when it returns,
+// unless `wait` is false.
+inline void choose(QWidget& form, const QString& name, bool wait = true)
 {
     auto* list = control<QListView>(form, "FileSelect");
     const int row = rows(list).indexOf(name);
@@ -277,7 +297,69 @@ inline void choose(QWidget& form, const QString& name)
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QVERIFY(!wait || settled(&form));
 }
+
+// The pool the viewer reads pictures on (made at its first read).
+inline QThreadPool* picturePool()
+{
+    return QCoreApplication::instance()->findChild<QThreadPool*>(QStringLiteral("poteden pictures"),
+                                                                  Qt::FindDirectChildrenOnly);
+}
+
+// A picture reader that holds every read of one file until released, and notes
+// whether the read held was abandoned meanwhile. Reads of other files go through.
+class HeldReader {
+public:
+    explicit HeldReader(const QString& held) : held_(QFile::encodeName(held).toStdString()) {}
+    ~HeldReader() { releaseAndFinish(); }
+
+    poteden::PictureReader reader()
+    {
+        return [this](const std::string& path, const std::atomic_bool& abandoned) {
+            if (path == held_) {
+                std::unique_lock lock(mutex_);
+                ++holding_;
+                changed_.wait(lock, [this] { return released_; });
+                abandonedSeen_ = abandoned;
+            }
+            return poteden::LoadPictureFile(path, abandoned);
+        };
+    }
+
+    // Waits until a read of the file is held.
+    bool holding()
+    {
+        return QTest::qWaitFor([this] {
+            const std::lock_guard lock(mutex_);
+            return holding_ > 0;
+        });
+    }
+
+    // Lets the read held go on, waits until it is over and whatever it answered has
+    // reached the window's thread; true when it had been abandoned meanwhile.
+    bool releaseAndFinish()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+        if (QThreadPool* pool = picturePool())
+            pool->waitForDone();
+        QCoreApplication::processEvents();
+        const std::lock_guard lock(mutex_);
+        return abandonedSeen_;
+    }
+
+private:
+    const std::string held_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int holding_ = 0;
+    bool released_ = false;
+    bool abandonedSeen_ = false;
+};
 
 inline void pictureMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_1"), Qt::LeftButton); }
 inline void textMode(QWidget& form) { QTest::mouseClick(control<QRadioButton>(form, "optType_0"), Qt::LeftButton); }
