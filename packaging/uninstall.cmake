@@ -1,7 +1,8 @@
 # Removes what the last cmake --install from a build folder put in place: the
-# files its install_manifest.txt lists, then the folders of poteden's own that
-# this leaves empty (share/poteden, include/poteden, lib/cmake/poteden, ...).
-# Folders shared with other programs stay, even when empty.
+# files its install_manifest.txt lists, then, once they are empty, the folders that
+# this install made (install_folders.txt beside the manifest, written by
+# install_folders.cmake). A folder that was there before the install stays, even
+# when empty, and so does any folder that still holds something.
 #   cmake -D MANIFEST=build/install_manifest.txt -P packaging/uninstall.cmake
 if(NOT DEFINED MANIFEST)
   message(FATAL_ERROR "Give the manifest: cmake -D MANIFEST=<build>/install_manifest.txt -P ${CMAKE_CURRENT_LIST_FILE}")
@@ -9,10 +10,12 @@ endif()
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "No ${MANIFEST}: nothing was installed from this build folder, or it was removed already.")
 endif()
+get_filename_component(build "${MANIFEST}" DIRECTORY)
+set(record "${build}/install_folders.txt")
 
 file(STRINGS "${MANIFEST}" installed)
 set(removed 0)
-set(folders "")
+set(parents "")
 foreach(file IN LISTS installed)
   if(NOT IS_ABSOLUTE "${file}")
     message(WARNING "Skipped '${file}': not an absolute path")
@@ -25,38 +28,58 @@ foreach(file IN LISTS installed)
     endif()
     file(REMOVE "${file}")
     math(EXPR removed "${removed} + 1")
-    get_filename_component(folder "${file}" DIRECTORY)
-    list(APPEND folders "${folder}")
   endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  list(APPEND parents "${folder}")
 endforeach()
+list(LENGTH installed listed)
+message(STATUS "Removed ${removed} of the ${listed} files in ${MANIFEST}")
 
-# A folder is poteden's own when it or its parent is named after poteden.
-function(is_own_folder folder result)
-  get_filename_component(name "${folder}" NAME)
-  get_filename_component(parent "${folder}" DIRECTORY)
-  get_filename_component(parent_name "${parent}" NAME)
-  if(name MATCHES "^poteden" OR parent_name MATCHES "^poteden")
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
+if(NOT EXISTS "${record}")
+  message(STATUS "No ${record}: the folders of the install are left as they are")
+  return()
+endif()
+file(STRINGS "${record}" made)
 
-list(REMOVE_DUPLICATES folders)
-foreach(folder IN LISTS folders)
-  while(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
-    is_own_folder("${folder}" own)
-    if(NOT own)
+# The folders the install made, and below them those it made along the way (the
+# subfolders of an installed folder): every folder that held an installed file,
+# and its parents, up to the prefix.
+set(candidates ${made})
+list(REMOVE_DUPLICATES parents)
+foreach(folder IN LISTS parents)
+  while(TRUE)
+    set(below_made FALSE)
+    foreach(top IN LISTS made)
+      string(FIND "${folder}/" "${top}/" at)
+      if(at EQUAL 0)
+        set(below_made TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT below_made)
       break()
     endif()
-    # rmdir removes a folder only when it is empty.
-    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-    if(failed)
+    list(APPEND candidates "${folder}")
+    get_filename_component(parent "${folder}" DIRECTORY)
+    if(parent STREQUAL folder)
       break()
     endif()
-    get_filename_component(folder "${folder}" DIRECTORY)
+    set(folder "${parent}")
   endwhile()
 endforeach()
 
-list(LENGTH installed listed)
-message(STATUS "Removed ${removed} of the ${listed} files in ${MANIFEST}")
+# A folder's path sorts after its parent's, so descending order takes children first.
+list(REMOVE_DUPLICATES candidates)
+list(SORT candidates ORDER DESCENDING)
+set(gone 0)
+foreach(folder IN LISTS candidates)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    # rmdir removes a folder only when it is empty.
+    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(NOT failed)
+      math(EXPR gone "${gone} + 1")
+    endif()
+  endif()
+endforeach()
+file(REMOVE "${record}")
+message(STATUS "Removed ${gone} empty folders that the install had made")

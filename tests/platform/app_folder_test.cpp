@@ -13,6 +13,8 @@ class AppFolderTest : public QObject {
 private slots:
     void findApplicationFile_data();
     void findApplicationFile();
+    void findHelpProgram_data();
+    void findHelpProgram();
 };
 
 void AppFolderTest::findApplicationFile_data()
@@ -58,6 +60,44 @@ void AppFolderTest::findApplicationFile()
     // The folder of the program's own files is where the read-me was found.
     QCOMPARE(poteden::applicationFilesFolder(dir.filePath(programFolder)),
              QDir::cleanPath(dir.filePath(expected.isEmpty() ? programFolder : QFileInfo(expected).path())));
+}
+
+// Where an installation keeps its programs, relative to its prefix.
+const QString kBin = QStringLiteral(INSTALL_BINDIR);
+const QString kHelpProgram = QStringLiteral(INSTALL_HELP_PROGRAM);
+
+void AppFolderTest::findHelpProgram_data()
+{
+    QTest::addColumn<QString>("programFolder");  // inside a temporary root
+    QTest::addColumn<QString>("made");           // relative to the root
+    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("installed") << kBin << kHelpProgram << false << true;
+    QTest::newRow("beside the program in a build folder") << u"build"_s << u"build/poteden-help"_s << false << false;
+    QTest::newRow("in the build folder's own tree")
+        << u"build"_s << u"build/help/poteden-help"_s << false << false;
+    QTest::newRow("a folder of that name is no program") << kBin << kHelpProgram << true << false;
+    QTest::newRow("nothing installed") << kBin << QString() << false << false;
+}
+
+void AppFolderTest::findHelpProgram()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, made);
+    QFETCH(bool, asFolder);
+    QFETCH(bool, found);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath(programFolder));
+    if (!made.isEmpty()) {
+        QVERIFY(dir.mkpath(asFolder ? made : QFileInfo(made).path()));
+        QFile f(dir.filePath(made));
+        QVERIFY(asFolder || f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(poteden::findHelpProgram(dir.filePath(programFolder)),
+             found ? QDir::cleanPath(dir.filePath(made)) : QString());
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)
