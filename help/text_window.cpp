@@ -1,5 +1,7 @@
 #include "help/text_window.h"
 
+#include "widgets/on_screen.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -72,6 +74,10 @@ TextWindow::TextWindow(const QString& title, const QString& text, QWidget* paren
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 9 / 10);
     resize(size);
+    if (parent) {
+        move(parent->window()->frameGeometry().center() - rect().center());
+        keepOnScreen(this);
+    }
 }
 
 QString TextWindow::text() const { return txtText->toPlainText(); }

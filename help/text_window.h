@@ -9,8 +9,9 @@
 //
 // The text is set in a fixed-width Japanese font, so that columns lined up with
 // blanks stay lined up, and wraps at the window's edge. The window opens wide
-// enough for lines of 96 half-width characters where the screen allows; the user
-// may resize it.
+// enough for lines of 96 half-width characters where the screen allows, centred
+// over its parent's window when it has one, and whole on the screen; the user may
+// resize it.
 #pragma once
 
 #include <QWidget>

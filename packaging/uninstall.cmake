@@ -4,6 +4,7 @@
 # install_folders.cmake). A folder that was there before the install stays, even
 # when empty, and so does any folder that still holds something.
 #   cmake -D MANIFEST=build/install_manifest.txt -P packaging/uninstall.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED MANIFEST)
   message(FATAL_ERROR "Give the manifest: cmake -D MANIFEST=<build>/install_manifest.txt -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
