@@ -4,14 +4,8 @@
 # pass through to Qt, and anything else must be refused with one line. Without
 # options and without a display the program says so in one line and ends with 1.
 #   options_test.sh PROGRAM VERSION
-set -uo pipefail
+source "$(dirname "$0")/../common/command_cases.sh"
 program="$1" version="$2"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-chmod 700 "$work"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # One row per case: arguments | exit status | what standard output holds (a
 # grep pattern; empty: nothing) | the one line on standard error (a grep pattern;
@@ -33,27 +27,6 @@ rows=(
 for row in "${rows[@]}"; do
   IFS='|' read -r args want_status want_out want_err <<< "$row"
   # No display of any kind: the options are answered before Qt looks for one.
-  # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" \
-    timeout 20 "$program" $args > "$work/out" 2> "$work/err"
-  status=$?
-  [ "$status" = "$want_status" ] || fail "'$args' ended with $status, not $want_status: $(cat "$work/err")"
-  if [ -n "$want_out" ]; then
-    grep -q -- "$want_out" "$work/out" || fail "'$args' printed no line matching '$want_out': $(cat "$work/out")"
-  else
-    [ ! -s "$work/out" ] || fail "'$args' printed on standard output: $(cat "$work/out")"
-  fi
-  err_lines=$(wc -l < "$work/err")
-  if [ -z "$want_err" ]; then
-    [ "$err_lines" = 0 ] || fail "'$args' wrote on standard error: $(cat "$work/err")"
-  else
-    [ "$err_lines" = 1 ] || fail "'$args' wrote $err_lines lines on standard error, not one: $(cat "$work/err")"
-    grep -q -- "$want_err" "$work/err" || fail "'$args': the error line does not match '$want_err': $(cat "$work/err")"
-  fi
+  check_case "$program" "$args" "$want_status" "$want_out" "$want_err"
 done
-
-if ((failures)); then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "${#rows[@]} option cases answered without a display"
+finish_cases "${#rows[@]} option cases answered without a display"
