@@ -42,7 +42,7 @@ TextWindow::TextWindow(const QString& title, const QString& text, QWidget* paren
     txtText = new QPlainTextEdit(this);
     txtText->setObjectName(QStringLiteral("txtText"));
     txtText->setReadOnly(true);
-    // Read-only text takes no keyboard focus by default; the reader scrolls it with the keys.
+    // Read-only text has no cursor of its own; with one the reader walks and selects it by the keys.
     txtText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtText->setFont(fixedWidthJapanese());
     txtText->setPlainText(text);
