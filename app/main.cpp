@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     HistoryFile historyFile;
 
     FormMain::Services formServices;
-    formServices.opener = opener;
+    formServices.openFile = desktopFileOpener(watchedRunner());
     FormMain form(formServices);
     form.wireHistory(historyFile);
     form.wireModalWindow<SideWindow::Utilities, FormSub>();

@@ -43,7 +43,7 @@ public:
         // Where the outer frame's top-left goes at load; empty: where the window system puts it.
         std::function<QPoint()> placement;
         ProgramStarter startProgram;  // starts the help program; none: it cannot be started
-        QString programFolder;        // where Help.exe is looked for; empty: the program's folder
+        QString programFolder;        // the program's folder, from which the help program is found; empty: this one's
     };
 
     frmArea();

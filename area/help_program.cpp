@@ -7,7 +7,7 @@ namespace poteden {
 
 QString startHelpProgram(const QString& programFolder, const ProgramStarter& start)
 {
-    const QString program = findApplicationFile(QStringLiteral("Help.exe"), programFolder);
+    const QString program = findHelpProgram(programFolder);
     if (program.isEmpty())
         return qs("ヘルプファイルが見つかりません。");
     if (!start || !start(program, {QStringLiteral("[A]")}))

@@ -1,7 +1,8 @@
-// The area window's help: the program "Help.exe" in the application folder,
-// started with the single argument "[A]" and not waited for.
+// The area window's help: the installed help program (platform/app_folder.h says
+// where it lives), started with the single argument "[A]" and not waited for. It
+// shows the window's operating guide.
 //
-// Only a regular file counts; a folder called "Help.exe" is no help program.
+// Only a regular file counts; a folder of that name is no help program.
 #pragma once
 
 #include "platform/desktop_ports.h"
@@ -10,9 +11,9 @@
 
 namespace poteden {
 
-// Looks for "Help.exe" in `programFolder` (as the read-me is looked for) and starts
-// it with `start`. Returns the text of the message box to show, or an empty text
-// when the program was started. Without a starter nothing can be started.
+// Looks for the help program that belongs to the program in `programFolder` and
+// starts it with `start`. Returns the text of the message box to show, or an empty
+// text when the program was started. Without a starter nothing can be started.
 QString startHelpProgram(const QString& programFolder, const ProgramStarter& start);
 
 }  // namespace poteden

@@ -6,6 +6,8 @@
 #include "main_window/keyboard_map.h"
 #include "main_window/pasted_number.h"
 #include "main_window/virtual_key.h"
+#include "help/help_texts.h"
+#include "help/text_window.h"
 #include "history/history_keeper.h"
 #include "widgets/app_setup.h"
 #include "widgets/client_area.h"
@@ -29,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QUrl>
 
 namespace poteden {
 
@@ -312,6 +313,10 @@ void FormMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The desktop's own viewer first. Whether it could open the read-me is known only
+// when its opener has ended, later; until then the calculator goes on, and when no
+// program could, the read-me shows in the window of the program's own, so help
+// always answers.
 void FormMain::mnuHelp_Click()
 {
     const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), services_.programFolder);
@@ -319,8 +324,31 @@ void FormMain::mnuHelp_Click()
         showMessage(this, qs("ヘルプファイルが見つかりません。"));
         return;
     }
-    if (!services_.opener || !services_.opener(QUrl::fromLocalFile(readme)))
+    if (!services_.openFile) {
+        showReadme(readme);
+        return;
+    }
+    services_.openFile(readme, [form = QPointer<FormMain>(this), readme](bool opened) {
+        if (!opened && form)
+            form->showReadme(readme);
+    });
+}
+
+void FormMain::showReadme(const QString& path)
+{
+    if (readme_) {
+        readme_->raise();
+        readme_->activateWindow();
+        return;
+    }
+    const std::optional<QString> text = readHelpFile(path);
+    if (!text) {
         showMessage(this, qs("ヘルプファイルを開けませんでした。"));
+        return;
+    }
+    readme_ = new TextWindow(tr("ぽてこ電卓２ ヘルプ"), *text, this);
+    readme_->setAttribute(Qt::WA_DeleteOnClose);
+    readme_->show();
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ namespace poteden {
 
 class ResultLabel;
 class HistoryKeeper;
+class TextWindow;
 class HistoryStore;
 
 class FormMain : public QMainWindow {
@@ -40,7 +42,9 @@ public:
     // What the window takes from the desktop: main() hands in the real ones, tests their own.
     struct Services {
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-        Opener opener;          // opens the read-me; none: it cannot be opened
+        // Hands the read-me to the desktop; none, or a desktop that cannot open it:
+        // the read-me shows in a window of the program's own.
+        FileOpener openFile;
         QString programFolder;  // where the read-me is looked for; empty: the program's folder
     };
 
@@ -102,6 +106,7 @@ private:
     void Timer1_Timer();
     void mnuExit_Click();
     void mnuHelp_Click();
+    void showReadme(const QString& path);
     // Returns true when the key-down is used up and its receiver must not see it.
     bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
     // Presses the key the keyboard map gives for `event`; false when it gives none.
@@ -135,6 +140,7 @@ private:
     QTimer* Timer1 = nullptr;
     std::array<QAction*, kSideWindowCount> sideWindowItems_{};
     std::unique_ptr<HistoryKeeper> history_;  // made by wireHistory
+    QPointer<TextWindow> readme_;             // the read-me's own window while it is open
 };
 
 }  // namespace poteden

@@ -16,14 +16,29 @@ QStringList applicationFolders(const QString& programFolder)
             QDir::cleanPath(folder.absoluteFilePath(QStringLiteral(POTEDEN_INSTALLED_DATA_DIR)))};
 }
 
+namespace {
+
+QString regularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+}
+
+}  // namespace
+
 QString findApplicationFile(const QString& name, const QString& programFolder)
 {
     for (const QString& folder : applicationFolders(programFolder)) {
-        const QFileInfo info(QDir(folder).filePath(name));
-        if (info.isFile())
-            return QDir::cleanPath(info.absoluteFilePath());
+        if (QString found = regularFile(QDir(folder).filePath(name)); !found.isEmpty())
+            return found;
     }
     return {};
+}
+
+QString findHelpProgram(const QString& programFolder)
+{
+    // The program's folder for programs relative to the installed program, set by the build.
+    return regularFile(QDir(programFolder).absoluteFilePath(QStringLiteral(POTEDEN_INSTALLED_HELP_PROGRAM)));
 }
 
 QString applicationFilesFolder(const QString& programFolder)

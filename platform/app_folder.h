@@ -1,7 +1,9 @@
-// The application folder: where the program's own files (the read-me, the help
-// program) are found. A program run from its build folder finds them beside
-// itself; an installed one also looks in the data folder of the installation it
-// runs from (for /usr/bin/poteden that is /usr/share/poteden).
+// The application folder: where the program's own files are found. A program run
+// from its build folder finds its read-me beside itself; an installed one also
+// looks in the data folder of the installation it runs from (for /usr/bin/poteden
+// that is /usr/share/poteden). The help program of the area window is a program of
+// the installation alone, in its library folder for programs
+// (/usr/libexec/poteden/poteden-help beside /usr/bin/poteden).
 #pragma once
 
 #include <QString>
@@ -24,5 +26,10 @@ QString applicationFilesFolder(const QString& programFolder = applicationFolder(
 // The absolute path of the first regular file called `name` in those folders,
 // or an empty text when there is none (a folder of that name does not count).
 QString findApplicationFile(const QString& name, const QString& programFolder = applicationFolder());
+
+// The absolute path of the installed help program that belongs to the program in
+// `programFolder`, or an empty text when there is no such regular file (as in a
+// build folder, where nothing is installed).
+QString findHelpProgram(const QString& programFolder = applicationFolder());
 
 }  // namespace poteden

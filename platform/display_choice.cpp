@@ -84,8 +84,10 @@ DisplayChoice ChooseDisplay(const DisplayFacts& facts)
         return {"wayland", {}};
     if (facts.waylandAnswers)
         return {{}, "poteden: この Wayland デスクトップで開くには qt6-wayland か XWayland を入れてください"
-                    "（apt install qt6-wayland xwayland）。"};
-    return {{}, "poteden: 画面に接続できません。X11 か Wayland のデスクトップで起動してください。"};
+                    "（apt install qt6-wayland xwayland）。 To run on this Wayland desktop, install"
+                    " qt6-wayland or xwayland."};
+    return {{}, "poteden: 画面に接続できません。X11 か Wayland のデスクトップで起動してください。"
+                " No display: start it on an X11 or Wayland desktop."};
 }
 
 ApplicationArguments::ApplicationArguments(int argc, char** argv, const std::string& platform)

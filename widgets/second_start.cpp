@@ -14,7 +14,8 @@ int refuseSecondInstance(SingleInstance& instance)
         return 0;
     case SingleInstance::Claim::Unavailable:
         std::fprintf(stderr, "poteden: %s\n",
-                     qUtf8Printable(qs("二重起動を確かめられないまま起動します（") + instance.problem() + qs("）")));
+                     qUtf8Printable(qs("二重起動を確かめられないまま起動します（") + instance.problem() +
+                                    qs("）。 Starting without the check for another running calculator.")));
         return 0;
     case SingleInstance::Claim::AlreadyRunning:
         break;

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +135,22 @@ frmArea::Services realServices(const QString& folder)
     services.startProgram = detachedStarter();
     services.programFolder = folder;
     return services;
+}
+
+// A help program with `content` where an installation in `prefix` holds it; returns
+// the folder of the installation's programs, whose poteden finds it.
+QString installHelpProgram(const QString& prefix, const QByteArray& content, QFile::Permissions permissions)
+{
+    const QString path = QDir(prefix).filePath(QStringLiteral(INSTALL_HELP_PROGRAM));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile program(path);
+    if (program.open(QIODevice::WriteOnly))
+        program.write(content);
+    program.close();
+    program.setPermissions(permissions);
+    const QString programFolder = QDir(prefix).filePath(QStringLiteral(INSTALL_BINDIR));
+    QDir().mkpath(programFolder);
+    return programFolder;
 }
 
 QString contentOf(const QString& path)
@@ -414,14 +432,11 @@ void FrmAreaTest::helpEveryOpening()
 void FrmAreaTest::helpStartedWithArgumentList()
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("my tools; $(x)"));
-    QVERIFY(QDir().mkpath(folder));
     const QString record = dir.filePath(QStringLiteral("arguments.txt"));
-    QFile program(folder + QStringLiteral("/Help.exe"));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8());
-    program.close();
-    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    const QString folder = installHelpProgram(
+        dir.filePath(QStringLiteral("my tools; $(x)")),
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     frmArea window(realServices(folder));
     window.show();
@@ -450,14 +465,11 @@ void FrmAreaTest::helpNotStartable()
     QFETCH(QByteArray, content);
     QFETCH(bool, executable);
     QTemporaryDir dir;
-    QFile program(dir.filePath(QStringLiteral("Help.exe")));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write(content);
-    program.close();
-    program.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                      : QFile::ReadOwner | QFile::WriteOwner);
+    const QString folder = installHelpProgram(dir.path(), content,
+                                              executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         : QFile::ReadOwner | QFile::WriteOwner);
 
-    frmArea window(realServices(dir.path()));
+    frmArea window(realServices(folder));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     BoxRecorder boxes;

@@ -4,26 +4,36 @@
 # changelog and the manual page, the menu entry and the software-centre
 # description (validated when their tools are installed), find_package(poteden)
 # from an outside program, the installed program itself, started under Xvfb,
-# opening its read-me from the help menu, and the removal of it all again.
-#   install_test.sh BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR LIBDIR INCLUDEDIR MANDIR
+# opening its read-me from the help menu and the area window's guide from that
+# window's help menu, and the removal of it all again: a prefix that did not exist
+# is gone again, and in a prefix that held other things only what the install
+# made goes.
+#   install_test.sh BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR LIBDIR INCLUDEDIR MANDIR LIBEXECDIR
 set -euo pipefail
 build="$1" source="$2" version="$3" bindir="$4" datadir="$5" libdir="$6" includedir="$7" mandir="$8"
+libexecdir="$9"
 consumer="$source/tests/install/consumer"
 
 work="$(mktemp -d)"
 pids=()
-# cmake --install writes the build folder's install_manifest.txt, which the
-# uninstall target reads: the user's own install must still be removable after
-# this test.
+# cmake --install writes the build folder's install_manifest.txt and
+# install_folders.txt, which the uninstall target reads: the user's own install
+# must still be removable after this test.
 manifest="$build/install_manifest.txt"
-[ ! -f "$manifest" ] || cp -p "$manifest" "$work/users-manifest"
+record="$build/install_folders.txt"
+mkdir "$work/users"
+for kept in "$manifest" "$record"; do
+  [ ! -f "$kept" ] || cp -p "$kept" "$work/users/"
+done
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ -f "$work/users-manifest" ]; then
-    cp -p "$work/users-manifest" "$manifest"
-  else
-    rm -f "$manifest"
-  fi
+  for kept in "$manifest" "$record"; do
+    if [ -f "$work/users/$(basename "$kept")" ]; then
+      cp -p "$work/users/$(basename "$kept")" "$kept"
+    else
+      rm -f "$kept"
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,6 +51,7 @@ icons="$prefix/$datadir/icons/hicolor"
 # Every file the installation promises.
 expected=(
   "$bindir/poteden"
+  "$libexecdir/poteden/poteden-help"
   "$datadir/poteden/Readme.txt"
   "$mandir/man1/poteden.1.gz"
   "$datadir/doc/poteden/copyright"
@@ -62,6 +73,7 @@ done
 [ -x "$prefix/$bindir/poteden" ] || fail "the program is not executable"
 # The engine's variables are its own: other programs see only its public face.
 [ ! -e "$prefix/$includedir/poteden/engine/calc_vars.h" ] || fail "the engine's inner header is installed"
+[ -x "$prefix/$libexecdir/poteden/poteden-help" ] || fail "the help program is not executable"
 file "$icons/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the scalable icon is no SVG picture"
 for size in 16 22 24 32 48 64 128 256; do
   png="$icons/${size}x${size}/apps/$app_id.png"
@@ -97,7 +109,8 @@ if command -v man > /dev/null; then
     || fail "man -l cannot show the manual page"
   [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "the manual page gives warnings"; }
   for text in 'poteden - desktop scientific calculator' '--help' '--version' \
-              'POTEDEN/POTEDEN.ini' 'poteden/history.txt' 'poteden.lock'; do
+              'POTEDEN/POTEDEN.ini' 'poteden/history.txt' 'poteden.lock' 'poteden-help' \
+              'DISPLAY' 'WAYLAND_DISPLAY' 'QT_QPA_PLATFORM'; do
     grep -qF -- "$text" "$work/man.txt" || fail "the manual page does not say '$text'"
   done
 else
@@ -156,6 +169,17 @@ printf '%s\n' "\$*" > "$work/opened.tmp" && mv "$work/opened.tmp" "$work/opened"
 EOF
 chmod +x "$work/fake-bin/xdg-open"
 
+# The visible window with exactly this title, once it is there (xdotool's own
+# search by name does not match Japanese titles).
+window_called() {
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+    done
+    sleep 0.1
+  done
+}
+
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
@@ -186,27 +210,53 @@ else
   xdotool key alt+h
   for _ in $(seq 100); do [ -f "$work/opened" ] && break; sleep 0.1; done
   opened="$(cat "$work/opened" 2>/dev/null || true)"
-  [ "$opened" = "file://$prefix/$datadir/poteden/Readme.txt" ] \
+  [ "$opened" = "$prefix/$datadir/poteden/Readme.txt" ] \
     || fail "the help menu opened '$opened', not the installed read-me"
+
+  # The area window's help menu starts the installed help program, which shows the
+  # window's operating guide.
+  xdotool key alt+n a
+  area="$(window_called 'ぽてこ電卓２ 面積・体積計算画面')"
+  if [ -z "$area" ]; then
+    fail "the area window did not open"
+  else
+    xdotool windowfocus --sync "$area"
+    sleep 0.5
+    xdotool key alt+h
+    guide="$(window_called 'ぽてこ電卓２ 面積・体積計算 そうさほうほう')"
+    if [ -z "$guide" ]; then
+      fail "the area window's help menu showed no guide"
+    else
+      pids+=("$(xdotool getwindowpid "$guide")")
+    fi
+  fi
 fi
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 
-# Removing it takes every installed file and poteden's own folders, and leaves
-# what others put beside them: a menu entry of another program, a file the user
-# added to poteden's data folder.
-mkdir -p "$prefix/$datadir/applications" "$prefix/$datadir/poteden"
-touch "$prefix/$datadir/applications/other.desktop" "$prefix/$datadir/poteden/notes.txt"
+# Removing it from a prefix that did not exist before leaves nothing at all.
 cmake -D MANIFEST="$manifest" -P "$source/packaging/uninstall.cmake" > "$work/uninstall.log" 2>&1 \
   || { cat "$work/uninstall.log" >&2; fail "the uninstall script failed"; }
-left="$(cd "$prefix" && find . \( -type f -o -type l \) ! -name other.desktop ! -name notes.txt)"
-[ -z "$left" ] || fail "left after removal: $left"
-for kept in "$datadir/applications/other.desktop" "$datadir/poteden/notes.txt"; do
-  [ -f "$prefix/$kept" ] || fail "removal took $kept, which it did not install"
-done
-for folder in "$includedir/poteden" "$libdir/cmake/poteden" "$datadir/doc/poteden" "$datadir/doc/poteden-dev"; do
-  [ ! -e "$prefix/$folder" ] || fail "removal left the folder $folder"
-done
+if [ -e "$prefix" ]; then
+  fail "left after removal from a new prefix: $(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')"
+fi
+
+# In a prefix that held other things, removing takes every installed file and the
+# folders that the install made, and leaves what was there and what others put
+# beside poteden's files since: an empty folder of programs (as /usr/local/bin
+# is), a menu entry of another program, a file the user added to poteden's data
+# folder, and the folders that hold them.
+shared="$(realpath "$work")/shared"
+mkdir -p "$shared/$bindir" "$shared/$datadir/applications"
+touch "$shared/$datadir/applications/other.desktop"
+cmake --install "$build" --prefix "$shared" > "$work/install-shared.log"
+touch "$shared/$datadir/poteden/notes.txt"
+cmake -D MANIFEST="$manifest" -P "$source/packaging/uninstall.cmake" > "$work/uninstall-shared.log" 2>&1 \
+  || { cat "$work/uninstall-shared.log" >&2; fail "the uninstall script failed in a shared prefix"; }
+left="$(cd "$shared" && find . -mindepth 1 | sort)"
+kept="$(printf '%s\n' "./$bindir" "./$datadir" "./$datadir/applications" "./$datadir/applications/other.desktop" \
+          "./$datadir/poteden" "./$datadir/poteden/notes.txt" | sort)"
+[ "$left" = "$kept" ] || fail "a shared prefix holds after removal: $(echo "$left" | tr '\n' ' '), not: $(echo "$kept" | tr '\n' ' ')"
 
 if ((failures)); then
   echo "$failures failure(s)" >&2

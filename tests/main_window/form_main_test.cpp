@@ -1,5 +1,7 @@
 #include "engine/calc_vars.h"
 #include "main_window/form_main.h"
+#include "help/text_window.h"
+#include "platform/desktop_open.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 #include "tests/common/box_answerer.h"
@@ -61,10 +63,13 @@ private:
     void clickKeys(const QList<int>& indices);
     void clickMenuBar(const QString& name);
 
+    FormMain::Services services();
+
     std::unique_ptr<FormMain> w;
     QDateTime clock;
-    QList<QUrl> opened;
-    bool openerSucceeds = true;
+    QStringList started;         // what the desktop's opener ran, program and arguments
+    bool openerSucceeds = true;  // how the program it ran ended
+    int answered = 0;            // how many of its runs have ended
     std::unique_ptr<QTemporaryDir> programFolder;
 };
 
@@ -75,20 +80,32 @@ void FormMainTest::initTestCase()
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
+// The desktop's real opener of files, on a runner that only records what it would
+// run and reports its end later, as a program that has run would.
+FormMain::Services FormMainTest::services()
+{
+    FormMain::Services services;
+    services.now = [this] { return clock; };
+    services.openFile = poteden::desktopFileOpener(
+        [this](const QString& program, const QStringList& arguments, std::function<void(bool)> ended) {
+            started << program << arguments;
+            QTimer::singleShot(0, [this, ended = std::move(ended), succeeded = openerSucceeds] {
+                ended(succeeded);
+                ++answered;
+            });
+        });
+    services.programFolder = programFolder->path();
+    return services;
+}
+
 void FormMainTest::init()
 {
     clock = QDateTime(QDate(2026, 12, 12), QTime(23, 59, 58));  // a Saturday
-    opened.clear();
+    started.clear();
     openerSucceeds = true;
+    answered = 0;
     programFolder = std::make_unique<QTemporaryDir>();
-    FormMain::Services services;
-    services.now = [this] { return clock; };
-    services.opener = [this](const QUrl& url) {
-        opened.append(url);
-        return openerSucceeds;
-    };
-    services.programFolder = programFolder->path();
-    w = std::make_unique<FormMain>(services);
+    w = std::make_unique<FormMain>(services());
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
@@ -412,28 +429,48 @@ void FormMainTest::captionClock()
 
 void FormMainTest::readme_data()
 {
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<bool>("openerSucceeds");
+    QTest::addColumn<QString>("readme");   // "", "text" or "too large"
+    QTest::addColumn<QString>("desktop");  // "opens", "fails" or "none"
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("missing") << false << true << QStringList{u"ヘルプファイルが見つかりません。"_s};
-    QTest::newRow("opened by the desktop") << true << true << QStringList{};
-    QTest::newRow("desktop cannot open it") << true << false << QStringList{u"ヘルプファイルを開けませんでした。"_s};
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("missing") << u""_s << u"opens"_s << QStringList{u"ヘルプファイルが見つかりません。"_s} << false;
+    QTest::newRow("opened by the desktop") << u"text"_s << u"opens"_s << QStringList{} << false;
+    QTest::newRow("nothing on the desktop opens it") << u"text"_s << u"fails"_s << QStringList{} << true;
+    QTest::newRow("no desktop at all") << u"text"_s << u"none"_s << QStringList{} << true;
+    QTest::newRow("neither the desktop nor the window can")
+        << u"too large"_s << u"fails"_s << QStringList{u"ヘルプファイルを開けませんでした。"_s} << false;
 }
 
 void FormMainTest::readme()
 {
-    QFETCH(bool, present);
-    QFETCH(bool, openerSucceeds);
+    QFETCH(QString, readme);
+    QFETCH(QString, desktop);
     QFETCH(QStringList, messages);
+    QFETCH(bool, ownWindow);
     const QString path = programFolder->filePath(u"Readme.txt"_s);
-    if (present) {
+    const QByteArray text = "ぽてこ電卓２  使い方\n\n■ 起動と終了\n"_ba;
+    if (!readme.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(readme == u"text"_s ? text : QByteArray(2 * 1024 * 1024, 'x'));
     }
-    this->openerSucceeds = openerSucceeds;
+    openerSucceeds = desktop == u"opens"_s;
+    if (desktop == u"none"_s) {
+        FormMain::Services withoutDesktop = services();
+        withoutDesktop.openFile = nullptr;
+        w = std::make_unique<FormMain>(withoutDesktop);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
 
     BoxAnswerer boxes;
     clickMenuBar(u"mnuHelp"_s);
+    // The desktop's answer comes later; the window and boxes, if any, come with it.
+    const bool asked = !readme.isEmpty() && desktop != u"none"_s;
+    QTRY_COMPARE(answered, asked ? 1 : 0);
+    auto ownReadme = [this] { return w->findChild<poteden::TextWindow*>(); };
+    if (ownWindow)
+        QTRY_VERIFY(ownReadme() && ownReadme()->isVisible());
 
     QStringList seen;
     for (const SeenBox& box : boxes.seen()) {
@@ -441,7 +478,19 @@ void FormMainTest::readme()
         QCOMPARE(box.title, u"ぽてこ電卓２"_s);
     }
     QCOMPARE(seen, messages);
-    QCOMPARE(opened, present ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+    QCOMPARE(started, asked ? (QStringList{u"xdg-open"_s, path}) : QStringList());
+    QCOMPARE(ownReadme() != nullptr, ownWindow);
+    if (!ownWindow)
+        return;
+    QCOMPARE(ownReadme()->windowTitle(), u"ぽてこ電卓２ ヘルプ"_s);
+    QCOMPARE(ownReadme()->text(), QString::fromUtf8(text));
+
+    // Asked again while it is open, the one window comes forward.
+    clickMenuBar(u"mnuHelp"_s);
+    QTRY_COMPARE(answered, asked ? 2 : 0);
+    QCOMPARE(w->findChildren<poteden::TextWindow*>().size(), 1);
+    ownReadme()->close();
+    QTRY_VERIFY(!ownReadme());
 }
 
 void FormMainTest::sideWindowItems()

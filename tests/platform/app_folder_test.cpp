@@ -2,40 +2,64 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Where an installation keeps its programs, relative to its prefix.
+const QString kBin = QStringLiteral(INSTALL_BINDIR);
+const QString kHelpProgram = QStringLiteral(INSTALL_HELP_PROGRAM);
+
+const QString kReadme = u"Readme.txt"_s;
+const QString kHelp = u"help program"_s;
+
+}  // namespace
+
 class AppFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void findApplicationFile_data();
-    void findApplicationFile();
+    void find_data();
+    void find();
 };
 
-void AppFolderTest::findApplicationFile_data()
+void AppFolderTest::find_data()
 {
+    QTest::addColumn<QString>("sought");         // the read-me or the help program
     QTest::addColumn<QString>("programFolder");  // inside a temporary root
     QTest::addColumn<QStringList>("files");      // files to make, relative to the root
     QTest::addColumn<QStringList>("folders");    // folders to make
     QTest::addColumn<QString>("expected");       // relative to the root; empty: not found
-    QTest::newRow("beside the built program") << u"build"_s << QStringList{u"build/Readme.txt"_s} << QStringList{}
-                                              << u"build/Readme.txt"_s;
-    QTest::newRow("in the installation's data folder")
-        << u"usr/bin"_s << QStringList{u"usr/share/poteden/Readme.txt"_s} << QStringList{}
+    QTest::newRow("read-me beside the built program")
+        << kReadme << u"build"_s << QStringList{u"build/Readme.txt"_s} << QStringList{} << u"build/Readme.txt"_s;
+    QTest::newRow("read-me in the installation's data folder")
+        << kReadme << u"usr/bin"_s << QStringList{u"usr/share/poteden/Readme.txt"_s} << QStringList{}
         << u"usr/share/poteden/Readme.txt"_s;
-    QTest::newRow("beside the program comes first")
-        << u"usr/bin"_s << QStringList{u"usr/bin/Readme.txt"_s, u"usr/share/poteden/Readme.txt"_s}
+    QTest::newRow("read-me beside the program comes first")
+        << kReadme << u"usr/bin"_s << QStringList{u"usr/bin/Readme.txt"_s, u"usr/share/poteden/Readme.txt"_s}
         << QStringList{} << u"usr/bin/Readme.txt"_s;
-    QTest::newRow("missing") << u"build"_s << QStringList{} << QStringList{u"build"_s} << QString();
+    QTest::newRow("read-me missing") << kReadme << u"build"_s << QStringList{} << QStringList{} << QString();
     QTest::newRow("a folder of that name is no read-me")
-        << u"build"_s << QStringList{} << QStringList{u"build/Readme.txt"_s} << QString();
+        << kReadme << u"build"_s << QStringList{} << QStringList{u"build/Readme.txt"_s} << QString();
+
+    QTest::newRow("help program installed") << kHelp << kBin << QStringList{kHelpProgram} << QStringList{}
+                                            << kHelpProgram;
+    QTest::newRow("help program beside the program in a build folder")
+        << kHelp << u"build"_s << QStringList{u"build/poteden-help"_s} << QStringList{} << QString();
+    QTest::newRow("help program in the build folder's own tree")
+        << kHelp << u"build"_s << QStringList{u"build/help/poteden-help"_s} << QStringList{} << QString();
+    QTest::newRow("a folder of that name is no help program")
+        << kHelp << kBin << QStringList{} << QStringList{kHelpProgram} << QString();
+    QTest::newRow("help program not installed") << kHelp << kBin << QStringList{} << QStringList{} << QString();
 }
 
-void AppFolderTest::findApplicationFile()
+void AppFolderTest::find()
 {
+    QFETCH(QString, sought);
     QFETCH(QString, programFolder);
     QFETCH(QStringList, files);
     QFETCH(QStringList, folders);
@@ -44,8 +68,7 @@ void AppFolderTest::findApplicationFile()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QDir dir(root.path());
-    QVERIFY(dir.mkpath(programFolder));
-    for (const QString& folder : folders)
+    for (const QString& folder : folders << programFolder)
         QVERIFY(dir.mkpath(folder));
     for (const QString& file : files) {
         QVERIFY(dir.mkpath(QFileInfo(file).path()));
@@ -53,11 +76,14 @@ void AppFolderTest::findApplicationFile()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
 
-    const QString found = poteden::findApplicationFile(u"Readme.txt"_s, dir.filePath(programFolder));
+    const QString program = dir.filePath(programFolder);
+    const QString found = sought == kReadme ? poteden::findApplicationFile(kReadme, program)
+                                            : poteden::findHelpProgram(program);
     QCOMPARE(found, expected.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(expected)));
     // The folder of the program's own files is where the read-me was found.
-    QCOMPARE(poteden::applicationFilesFolder(dir.filePath(programFolder)),
-             QDir::cleanPath(dir.filePath(expected.isEmpty() ? programFolder : QFileInfo(expected).path())));
+    if (sought == kReadme)
+        QCOMPARE(poteden::applicationFilesFolder(program),
+                 QDir::cleanPath(dir.filePath(expected.isEmpty() ? programFolder : QFileInfo(expected).path())));
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)

@@ -1,0 +1,73 @@
+#include "help/help_texts.h"
+
+#include "platform/regular_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+
+// The guides live in a static library, whose compiled resource file a linker keeps
+// only when something names it.
+static void registerGuides() { Q_INIT_RESOURCE(guides); }
+
+namespace poteden {
+
+namespace {
+
+struct GuideRow {
+    HelpTopic topic;
+    const char* name;   // guides/<name>.<language>.txt
+    const char* title;  // translated in the context "HelpGuide"
+};
+constexpr GuideRow kGuides[] = {
+    {HelpTopic::AreaWindow, "area", QT_TRANSLATE_NOOP("HelpGuide", "ぽてこ電卓２ 面積・体積計算 そうさほうほう")},
+};
+
+const GuideRow& rowOf(HelpTopic topic)
+{
+    for (const GuideRow& row : kGuides) {
+        if (row.topic == topic)
+            return row;
+    }
+    return kGuides[0];
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+std::optional<QString> readHelpFile(const QString& path)
+{
+    const std::optional<FileHead> head = readFileHead(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes + 1);
+    if (!head || head->size > static_cast<std::uint64_t>(kMaxHelpFileBytes))
+        return std::nullopt;
+    return QString::fromUtf8(head->bytes.data(), static_cast<qsizetype>(head->bytes.size()));
+}
+
+HelpText guideFor(HelpTopic topic, const QLocale& locale)
+{
+    static const bool registered = (registerGuides(), true);
+    Q_UNUSED(registered);
+    const GuideRow& row = rowOf(topic);
+    QStringList languages;
+    for (const QString& language : locale.uiLanguages())
+        languages << language.section(u'-', 0, 0);
+    languages << QStringLiteral("ja");
+    QString text;
+    for (const QString& language : languages) {
+        const QString path = QStringLiteral(":/poteden/guides/%1.%2.txt").arg(QLatin1String(row.name), language);
+        if (QFileInfo::exists(path)) {
+            text = resourceText(path);
+            break;
+        }
+    }
+    return {QCoreApplication::translate("HelpGuide", row.title), text};
+}
+
+}  // namespace poteden
