@@ -10,6 +10,7 @@
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,16 +40,20 @@ constexpr ControlSpec kLabels[] = {
     {.name = "lbl00", .caption = "作者：ぽてこ", .rect = {1380, 1605, 2205, 330},
      .alignment = Qt::AlignTop | Qt::AlignLeft, .look = {.points = 9, .text = kInk}},
     {.name = "lblMail", .caption = kMailAddress, .rect = {1080, 1980, 2955, 255},
-     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook},
+     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook, .accessibleName = kMailAddress,
+     .role = QAccessible::Link},
     {.name = "lblURL", .caption = kWebPage, .rect = {180, 2280, 4575, 315},
-     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook},
+     .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook, .accessibleName = kWebPage,
+     .role = QAccessible::Link},
 };
 
 // The separator above OK: a grey rule with a white one under it, so it reads as etched.
 // Line1(1) is one pixel high, Line1(0) two.
 constexpr ControlSpec kRules[] = {
-    {.name = "Line1", .rect = {150, 2685, 4710, 15}, .index = 1, .look = {.ground = Ink::fixed(0x00808080)}},
-    {.name = "Line1", .rect = {165, 2700, 4695, 30}, .index = 0, .look = {.ground = Ink::fixed(0x00FFFFFF)}},
+    {.name = "Line1", .rect = {150, 2685, 4710, 15}, .index = 1, .look = {.ground = Ink::fixed(0x00808080)},
+     .role = QAccessible::Separator},
+    {.name = "Line1", .rect = {165, 2700, 4695, 30}, .index = 0, .look = {.ground = Ink::fixed(0x00FFFFFF)},
+     .role = QAccessible::Separator},
 };
 
 constexpr Twips kIconBox{180, 360, 540, 540};
@@ -80,6 +85,7 @@ void frmAbout::buildControls()
     lblURL = findChild<QLabel*>(QStringLiteral("lblURL"));
     for (QLabel* link : {lblMail, lblURL}) {
         link->setCursor(Qt::UpArrowCursor);
+        link->setFocusPolicy(Qt::StrongFocus);
         link->installEventFilter(this);
     }
     for (const ControlSpec& row : kRules)
@@ -87,6 +93,7 @@ void frmAbout::buildControls()
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(qs("アイコン"));
     const QPixmap picture = appIcon().pixmap(QSize(kIconPixels, kIconPixels), devicePixelRatioF());
     picIcon->setPixmap(picture);
     // The box takes the size of its picture.
@@ -95,6 +102,9 @@ void frmAbout::buildControls()
     cmdOK = makeButton(this, kOkButton);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
+    // OK first, as the window opens; Tab then walks the two links.
+    setTabOrder(cmdOK, lblMail);
+    setTabOrder(lblMail, lblURL);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -115,19 +125,38 @@ void frmAbout::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Drawn in logical pixels: on a high-DPI screen each band stays two rows of the design.
     painter.drawImage(rect(), background_);
+    // A link paints no ground, so its focus mark is drawn here, round it, in its ink.
+    for (const QLabel* link : {lblMail, lblURL}) {
+        if (link->hasFocus()) {
+            painter.setPen(QPen(kLinkInk.colour(), 1, Qt::DotLine));
+            painter.drawRect(link->geometry().adjusted(0, 0, -1, -1));
+        }
+    }
     QDialog::paintEvent(event);
 }
 
 // Labels have no click of their own: the press is taken here so the release
 // comes back to the same label, and a release outside it cancels, as with a
 // button. The second half of a double click is no new click, so a double click
-// opens the address once, not twice.
+// opens the address once, not twice. From the keyboard, Enter or Space on a link
+// opens it; Enter never reaches OK from there.
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != lblMail && watched != lblURL)
         return QDialog::eventFilter(watched, event);
     auto* label = static_cast<QLabel*>(watched);
     switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update(label->geometry());
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+            return false;
+        label == lblMail ? lblMail_Click() : lblURL_Click();
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

@@ -4,9 +4,11 @@
 //   frmAbout w(desktopOpener(), this);   // centres itself over its parent when shown
 //   w.exec();
 //
-// OK, Enter, Esc and the close box all close it. A click on a link hands the
-// address to `opener` and leaves the window open; whether the desktop managed
-// to open it makes no difference to the window.
+// OK, Enter, Esc and the close box all close it. A click on a link, or Enter or
+// Space on a link that has the focus, hands the address to `opener` and leaves the
+// window open; whether the desktop managed to open it makes no difference to the
+// window. Tab walks from OK to the two links, each marked by a dotted frame while it
+// has the focus.
 #pragma once
 
 #include "platform/desktop_ports.h"

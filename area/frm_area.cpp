@@ -1,6 +1,7 @@
 #include "area/frm_area.h"
 
 #include "engine/table_order.h"
+#include "widgets/announce.h"
 #include "widgets/client_area.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
@@ -67,7 +68,8 @@ static_assert(inNameOrder(kMeasureLabels, &ControlSpec::tag) && inNameOrder(kMea
 constexpr ControlSpec kClear{.name = "cmdClear", .caption = "クリア(&C)", .rect = {120, 1680, 1515, 375},
                              .tooltip = "入力した値をクリアします", .look = kKeyLook};
 constexpr ControlSpec kResultCaption{.name = "lbl2", .caption = "", .rect = {1440, 1140, 1995, 255},
-                                     .alignment = Qt::AlignHCenter, .look = kCaptionLook};
+                                     .alignment = Qt::AlignHCenter, .look = kCaptionLook,
+                                     .accessibleName = "求めるもの"};
 // The design paints the answer in the desktop's title-bar text colour, which Qt has no
 // role for; on the desktops it was made for that colour is white.
 constexpr ControlSpec kAnswer{.name = "lblAnswer", .caption = "", .rect = {1440, 1380, 1995, 255},
@@ -76,9 +78,12 @@ constexpr ControlSpec kAnswer{.name = "lblAnswer", .caption = "", .rect = {1440,
                                        .ground = Ink::fixed(0x00FFFFFF), .indent = 3},
                               .accessibleName = "答え"};
 constexpr ControlSpec kKind{.name = "lblKind", .caption = "", .rect = {120, 3480, 1485, 255},
-                            .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true, .frame = Frame::Single}};
-// Every picture at the same place, element n of "ImgZ" for picture number n.
-constexpr ControlSpec kDiagram{"ImgZ", nullptr, {1680, 3360, 3090, 1965}};
+                            .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true, .frame = Frame::Single},
+                            .accessibleName = "選んだ図形"};
+// Every picture at the same place, element n of "ImgZ" for picture number n; each is
+// described by its shape's name.
+constexpr ControlSpec kDiagram{.name = "ImgZ", .rect = {1680, 3360, 3090, 1965}, .accessibleName = "図形の図",
+                               .role = QAccessible::Graphic};
 
 // The keys stand in a grid of three columns, the clear key first, then the shape
 // keys "cmdCalc" in shape order; their captions are the shapes' own.
@@ -143,7 +148,7 @@ void frmArea::buildControls(QWidget* client)
         txtInput[measure] = box;
     }
 
-    lbl2 = makeLabel(client, kResultCaption);
+    lbl2 = makeResultLabel(client, kResultCaption);
     lblAnswer = makeResultLabel(client, kAnswer);
 
     cmdClear = makeButton(client, kClear);
@@ -164,9 +169,11 @@ void frmArea::buildControls(QWidget* client)
         ControlSpec row = kDiagram;
         row.index = diagramNumber(diagram);
         ImgZ[row.index] = placeControl(new DiagramView(diagram, client), row);
+        if (diagram)
+            ImgZ[row.index]->setAccessibleDescription(qs(ShapeCaption(*diagram)));
     }
 
-    lblKind = makeLabel(client, kKind);
+    lblKind = makeResultLabel(client, kKind);
 
     // Tab and Enter walk the boxes, the clear key and the shape keys, then start over.
     QWidget* previous = cmdCalc[kShapeCount - 1];
@@ -234,10 +241,11 @@ void frmArea::cmdCalc_Click(Shape shape)
     showDiagram(shape);
     for (int i = 0; i < kMeasureCount; ++i)
         txtInput.values[i]->setText(qs(out.Inputs.values[i]));
-    lblKind->setText(qs(out.KindCaption));
-    lbl2->setText(qs(out.ResultCaption));
+    lblKind->showText(qs(out.KindCaption));
+    lbl2->showText(qs(out.ResultCaption));
     if (out.Succeeded) {
         lblAnswer->showText(qs(out.AnswerCaption));
+        announce(lblAnswer, qs(out.ResultCaption) + u' ' + qs(out.AnswerCaption));
         return;
     }
     showMessage(this, qs(out.ErrorMessage), qs(out.ErrorTitle), BoxIcon::Warning);
@@ -249,8 +257,8 @@ void frmArea::cmdClear_Click()
     for (QLineEdit* box : txtInput)
         box->setText(QStringLiteral("0"));
     lblAnswer->showText(QString());
-    lbl2->clear();
-    lblKind->clear();
+    lbl2->showText(QString());
+    lblKind->showText(QString());
     showDiagram(kBlankDiagram);
 }
 

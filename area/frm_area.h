@@ -83,9 +83,9 @@ private:
     PerMeasure<QLineEdit*> txtInput{};
     std::array<QPushButton*, kShapeCount> cmdCalc{};
     QPushButton* cmdClear = nullptr;
-    QLabel* lbl2 = nullptr;
+    ResultLabel* lbl2 = nullptr;
     ResultLabel* lblAnswer = nullptr;
-    QLabel* lblKind = nullptr;
+    ResultLabel* lblKind = nullptr;
     std::array<DiagramView*, kDiagramCount> ImgZ{};
     QAction* mnuSubView = nullptr;
     QAction* mnuSubNon = nullptr;

@@ -40,10 +40,12 @@ endfunction()
 # runtime, config and data folders so that no test touches the real user's settings,
 # history or lock files. A test marked X11 needs real window frames and positions
 # instead: it runs on an X display of its own with a window manager, and is skipped
-# where Xvfb or openbox is missing. ENVIRONMENT adds variables of its own
-# (QT_SCALE_FACTOR=2).
+# where Xvfb or openbox is missing. A test marked ACCESSIBILITY needs Qt to send its
+# accessibility events, which it does only for a screen reader: it runs as an X11
+# test with a session bus and the accessibility bus of its own, and is skipped where
+# they are missing. ENVIRONMENT adds variables of its own (QT_SCALE_FACTOR=2).
 function(poteden_add_test name)
-  cmake_parse_arguments(ARG "X11" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "X11;ACCESSIBILITY" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -51,7 +53,10 @@ function(poteden_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   poteden_test_home(${name} folders)
   set(environment ${ARG_ENVIRONMENT} ${folders} "QTEST_FUNCTION_TIMEOUT=60000")
-  if(ARG_X11)
+  if(ARG_ACCESSIBILITY)
+    set(ARG_X11 TRUE)
+    set(command bash "${PROJECT_SOURCE_DIR}/tests/common/run_with_a11y_bus.sh" "$<TARGET_FILE:${name}>")
+  elseif(ARG_X11)
     set(command bash "${PROJECT_SOURCE_DIR}/tests/common/run_under_x11.sh" "$<TARGET_FILE:${name}>")
   else()
     set(command ${name})

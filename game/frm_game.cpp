@@ -1,6 +1,7 @@
 #include "game/frm_game.h"
 
 #include "engine/table_order.h"
+#include "widgets/announce.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -76,8 +77,9 @@ static_assert(inNameOrder(kPushKeys, &ControlSpec::index), "each row sits at its
 
 constexpr ControlSpec kStart{"cmdStart", "ゲームスタート(&S)", {3240, 840, 2115, 315}};
 constexpr ControlSpec kEnd{"cmdEnd", "ゲームエンド(&X)", {3240, 1260, 2115, 315}};
-constexpr ControlSpec kName{"txtName", "", {120, 3540, 3435, 270}};
-constexpr ControlSpec kSave{"cmdSave", "保存", {3660, 3540, 1695, 255}};
+constexpr ControlSpec kName{.name = "txtName", .caption = "", .rect = {120, 3540, 3435, 270}, .accessibleName = "名前"};
+constexpr ControlSpec kSave{.name = "cmdSave", .caption = "保存", .rect = {3660, 3540, 1695, 255},
+                            .accessibleName = "名前を保存"};
 
 }  // namespace
 
@@ -159,13 +161,15 @@ void frmGame::cmdStart_Click()
     setPushKeysEnabled(true);
     cmdEnd->setEnabled(false);
     showDeal();
+    announce(lblHint, qs("スタート。押す数字は %1").arg(lblHint->wholeText()));
 }
 
 void frmGame::cmdPush_Click(int index)
 {
-    game_.press(index);
+    const bool hit = game_.press(index);
     lblScore->showText(qs(game_.scoreText()));
     showDeal();
+    announce(lblHint, qs(hit ? "あたり。次は %1" : "はずれ。次は %1").arg(lblHint->wholeText()));
 }
 
 void frmGame::TimerG_Timer()
@@ -177,6 +181,7 @@ void frmGame::TimerG_Timer()
     cmdStart->setEnabled(true);
     cmdEnd->setEnabled(true);
     setPushKeysEnabled(false);
+    announce(lblScore, qs("ゲーム終了。得点 %1").arg(lblScore->wholeText()));
     showMessage(this, qs("終了！"), qs("ゲーム終了"));
     TimerG->stop();
     services_.table.LastScore = game_.score();

@@ -1,5 +1,6 @@
 #include "history/frm_history.h"
 
+#include "widgets/accessible_role.h"
 #include "widgets/controls.h"
 #include "widgets/cut_rows.h"
 #include "widgets/look.h"
@@ -72,6 +73,8 @@ frmHistory::frmHistory(CalcHistory& history, Recall recall, CalculatorKey calcul
     : QWidget(nullptr), history_(history), recall_(std::move(recall)), calculatorKey_(std::move(calculatorKey))
 {
     setObjectName(QStringLiteral("frmHistory"));
+    // A plain widget would be taken for a pane of another window.
+    setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(qs("ぽてこ電卓２ 計算履歴"));
     setWindowFlags(kFixedWindow);
     // The user reads cut lines here while working in the calculator.

@@ -9,6 +9,7 @@
 #include "help/help_texts.h"
 #include "help/text_window.h"
 #include "history/history_keeper.h"
+#include "widgets/announce.h"
 #include "widgets/app_setup.h"
 #include "widgets/client_area.h"
 #include "widgets/controls.h"
@@ -227,7 +228,7 @@ void FormMain::Form_Load()
     optKakudo[0]->setChecked(true);
     setClientHeight(layout::kClientHeightKeys);
     HelpShown = false;
-    cmdViewHelp->setText(qs("表示"));
+    showViewHelpCaption();
     WeekdayText = qs(weekdayText(services_.now().date().dayOfWeek() % 7));
     Timer1_Timer();
     Timer1->start();
@@ -239,12 +240,18 @@ void FormMain::showLines()
     lblCalc2->showText(qs(engine_.formulaLine()));
 }
 
+// The focus stays on "=" whatever is pressed, so a screen reader would not read the
+// main line by itself.
+void FormMain::sayMainLine() { announce(lblCalc, lblCalc->wholeText()); }
+
 void FormMain::showMemory(Memory slot) { lblMemory[static_cast<int>(slot)]->showText(qs(engine_.memory(slot))); }
 
 void FormMain::setClientHeight(int twips) { setClientSize(client_, layout::kClientWidth, twips); }
 
 void FormMain::cmdCalc_Click(KeyIndex index)
 {
+    const QString mainLineBefore = lblCalc->wholeText();
+    const QString formulaBefore = lblCalc2->wholeText();
     const PressOutcome outcome = engine_.press(index);
     if (outcome.beep)
         QApplication::beep();
@@ -254,6 +261,12 @@ void FormMain::cmdCalc_Click(KeyIndex index)
         showMessage(this, qs(notice.text), qs(notice.title));
     }
     showLines();
+    // "=" says its answer even when it is the one shown before; an operator, which
+    // leaves the main line as it was, says the formula it made.
+    if (lblCalc->wholeText() != mainLineBefore || keyAt(index) == CalcKey::Equals)
+        sayMainLine();
+    else if (lblCalc2->wholeText() != formulaBefore)
+        announce(lblCalc2, lblCalc2->wholeText());
     if (history_)
         history_->pressed(outcome);
 }
@@ -276,7 +289,6 @@ void FormMain::cmdViewHelp_Click()
 {
     if (HelpShown) {
         setClientHeight(layout::kClientHeightKeys);
-        cmdViewHelp->setText(qs("表示"));
         HelpShown = false;
         panel_->hide();
     } else {
@@ -285,8 +297,15 @@ void FormMain::cmdViewHelp_Click()
         panel_->show();
         setClientHeight(layout::kClientHeightPanel);
         HelpShown = true;
-        cmdViewHelp->setText(qs("非表示"));
     }
+    showViewHelpCaption();
+}
+
+// The caption says only "表示" or "非表示"; a screen reader says of what.
+void FormMain::showViewHelpCaption()
+{
+    cmdViewHelp->setText(qs(HelpShown ? "非表示" : "表示"));
+    cmdViewHelp->setAccessibleName(qs(HelpShown ? "キー対応表を非表示" : "キー対応表を表示"));
 }
 
 void FormMain::Timer1_Timer()
@@ -406,6 +425,7 @@ void FormMain::pasteNumber()
     }
     engine_.enterOperand(*number);
     showLines();
+    sayMainLine();
 }
 
 // A line of the history enters its answer as a recalled memory would.
@@ -413,6 +433,7 @@ void FormMain::recallAnswer(const std::string& answer)
 {
     engine_.enterOperand(answer);
     showLines();
+    sayMainLine();
 }
 
 void FormMain::showDisplayMenu(ResultLabel* line, const QPoint& pos)

@@ -113,6 +113,8 @@ private:
     bool pressMappedKey(const QKeyEvent& event);
 
     void showLines();
+    void sayMainLine();
+    void showViewHelpCaption();
     void showMemory(Memory slot);
     void setClientHeight(int twips);
     void showDisplayMenu(ResultLabel* line, const QPoint& pos);

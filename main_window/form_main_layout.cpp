@@ -49,10 +49,11 @@ constexpr ControlSpec memoryValue(const char* name, const char* accessibleName, 
 
 constexpr Look kPanelTitleLook{.points = 9, .bold = true, .frame = Frame::Sunken};
 constexpr Look kComKeyLook{.points = 8.25, .frame = Frame::Sunken};
-constexpr ControlSpec comKey(int index, const char* caption, Twips rect)
+// A screen reader says the key in words and the keyboard's keys that press it.
+constexpr ControlSpec comKey(int index, const char* caption, Twips rect, const char* spoken)
 {
     return {.name = "lblComKey", .caption = caption, .rect = rect, .index = index, .alignment = Qt::AlignHCenter,
-            .look = kComKeyLook};
+            .look = kComKeyLook, .accessibleName = spoken};
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ constexpr std::array<ControlSpec, kKeyCount> kCalcKeys{{
     {.name = "cmdCalc", .rect = {840, 3900, kW, kH}, .tooltip = "変数Ｙを呼び出し", .index = key(K::MemoryY)},
     {.name = "cmdCalc", .rect = {1560, 3900, kW, kH}, .tooltip = "変数Ｚを呼び出し", .index = key(K::MemoryZ)},
     {.name = "cmdCalc", .rect = {2280, 3900, kW, kH}, .tooltip = "円周率", .index = key(K::Pi)},
-    {.name = "cmdCalc", .rect = {3840, 2340, kW, kH}, .tooltip = "整数部の商", .index = key(K::IntegerDivide)},
+    {.name = "cmdCalc", .rect = {3840, 2340, kW, kH}, .tooltip = "整数部の商", .index = key(K::IntegerDivide),
+     .accessibleName = "整数の割り算"},
     {.name = "cmdCalc", .rect = {3840, 2640, kW, kH}, .tooltip = "整数部の商の余り", .index = key(K::Mod)},
     {.name = "cmdCalc", .rect = {3840, 2940, kW, kH}, .tooltip = "べき乗", .index = key(K::Power)},
     {.name = "cmdCalc", .rect = {4560, 2340, kW, kH}, .tooltip = "正弦(サイン)", .index = key(K::Sin)},
@@ -146,28 +148,28 @@ const std::array<ControlSpec, 2> kPanelTitles{{
 }};
 
 const std::array<ControlSpec, 22> kComKeys{{
-    comKey(0, "＝ ; Shift , Enter", {60, 4800, 1695, 255}),
-    comKey(1, "Ｃ ; Esc", {1740, 4800, 1575, 255}),
-    comKey(2, "\\ ; F1", {3360, 4800, 855, 255}),
-    comKey(3, "Sin ; F2", {4200, 4800, 855, 255}),
-    comKey(4, "Asin ; F3", {5040, 4800, 855, 255}),
-    comKey(5, "Sinh ; F4", {5880, 4800, 855, 255}),
-    comKey(6, "√ ; R", {60, 5040, 855, 255}),
-    comKey(7, "1/X ; G", {900, 5040, 855, 255}),
-    comKey(8, "! ; F", {1740, 5040, 855, 255}),
-    comKey(9, "e ; E", {2580, 5040, 735, 255}),
-    comKey(10, "Mod ;F5", {3360, 5040, 855, 255}),
-    comKey(11, "Cos ; F6", {4200, 5040, 855, 255}),
-    comKey(12, "Acos ; F7", {5040, 5040, 855, 255}),
-    comKey(13, "Cosh ; F8", {5880, 5040, 855, 255}),
-    comKey(14, "X ; X", {60, 5280, 855, 255}),
-    comKey(15, "Y ; Y", {900, 5280, 855, 255}),
-    comKey(16, "Z ; Z", {1740, 5280, 855, 255}),
-    comKey(17, "PI ; P", {2580, 5280, 735, 255}),
-    comKey(18, "^ ; F9", {3360, 5280, 855, 255}),
-    comKey(19, "Tan ; F10", {4200, 5280, 855, 255}),
-    comKey(20, "Atan ; F11", {5040, 5280, 855, 255}),
-    comKey(21, "Tanh ; F12", {5880, 5280, 855, 255}),
+    comKey(0, "＝ ; Shift , Enter", {60, 4800, 1695, 255}, "イコール：Shift キーか Enter キー"),
+    comKey(1, "Ｃ ; Esc", {1740, 4800, 1575, 255}, "クリア：Esc キー"),
+    comKey(2, "\\ ; F1", {3360, 4800, 855, 255}, "整数の割り算：F1 キー"),
+    comKey(3, "Sin ; F2", {4200, 4800, 855, 255}, "正弦(サイン)：F2 キー"),
+    comKey(4, "Asin ; F3", {5040, 4800, 855, 255}, "逆正弦(アークサイン)：F3 キー"),
+    comKey(5, "Sinh ; F4", {5880, 4800, 855, 255}, "双曲線正弦(ハイパボリックサイン)：F4 キー"),
+    comKey(6, "√ ; R", {60, 5040, 855, 255}, "平方根：R キー"),
+    comKey(7, "1/X ; G", {900, 5040, 855, 255}, "逆数：G キー"),
+    comKey(8, "! ; F", {1740, 5040, 855, 255}, "階乗：F キー"),
+    comKey(9, "e ; E", {2580, 5040, 735, 255}, "ネイパー定数：E キー"),
+    comKey(10, "Mod ;F5", {3360, 5040, 855, 255}, "整数部の商の余り：F5 キー"),
+    comKey(11, "Cos ; F6", {4200, 5040, 855, 255}, "余弦(コサイン)：F6 キー"),
+    comKey(12, "Acos ; F7", {5040, 5040, 855, 255}, "逆余弦(アークコサイン)：F7 キー"),
+    comKey(13, "Cosh ; F8", {5880, 5040, 855, 255}, "双曲線余弦(ハイパボリックコサイン)：F8 キー"),
+    comKey(14, "X ; X", {60, 5280, 855, 255}, "変数Ｘを呼び出し：X キー"),
+    comKey(15, "Y ; Y", {900, 5280, 855, 255}, "変数Ｙを呼び出し：Y キー"),
+    comKey(16, "Z ; Z", {1740, 5280, 855, 255}, "変数Ｚを呼び出し：Z キー"),
+    comKey(17, "PI ; P", {2580, 5280, 735, 255}, "円周率：P キー"),
+    comKey(18, "^ ; F9", {3360, 5280, 855, 255}, "べき乗：F9 キー"),
+    comKey(19, "Tan ; F10", {4200, 5280, 855, 255}, "正接(タンジェント)：F10 キー"),
+    comKey(20, "Atan ; F11", {5040, 5280, 855, 255}, "逆正接(アークタンジェント)：F11 キー"),
+    comKey(21, "Tanh ; F12", {5880, 5280, 855, 255}, "双曲線正接(ハイパボリックタンジェント)：F12 キー"),
 }};
 
 namespace {

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   qt6-image-formats-plugins libqt6svg6
   libbenchmark-dev libx11-dev
-  openbox x11-utils
+  openbox x11-utils at-spi2-core dbus-daemon dbus-bin
   xvfb xauth xdotool file desktop-file-utils appstream dpkg-dev man-db
   "$@"
 )

@@ -1,5 +1,6 @@
 #include "utilities/form_sub.h"
 
+#include "widgets/announce.h"
 #include "widgets/client_area.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
@@ -31,18 +32,26 @@ struct OperationKey {
 
 SubAnswer primeAnswer(std::string_view text) { return PrimeAnswer(text); }
 
+// A key's spoken name says what it does with the number; its caption only names the topic.
+constexpr ControlSpec operationKey(const char* name, const char* caption, Twips rect, const char* spoken)
+{
+    return {.name = name, .caption = caption, .rect = rect, .accessibleName = spoken};
+}
+
 constexpr OperationKey kOperationKeys[] = {
-    {{"cmdSubPrime", "素数", {120, 1020, 735, 315}}, primeAnswer, true},
-    {{"cmdSubLeapY", "うるう年", {900, 1020, 855, 315}}, LeapYearAnswer, true},
-    {{"cmdSubTo16", "16進数", {1800, 1020, 855, 315}}, HexAnswer, false},
-    {{"cmdSubTo8", "8 進数", {2700, 1020, 855, 315}}, OctalAnswer, false},
-    {{"cmdSubTo2", "2 進数", {3600, 1020, 855, 315}}, BinaryAnswer, false},
+    {operationKey("cmdSubPrime", "素数", {120, 1020, 735, 315}, "素数か調べる"), primeAnswer, true},
+    {operationKey("cmdSubLeapY", "うるう年", {900, 1020, 855, 315}, "うるう年か調べる"), LeapYearAnswer, true},
+    {operationKey("cmdSubTo16", "16進数", {1800, 1020, 855, 315}, "16進数にする"), HexAnswer, false},
+    {operationKey("cmdSubTo8", "8 進数", {2700, 1020, 855, 315}, "8進数にする"), OctalAnswer, false},
+    {operationKey("cmdSubTo2", "2 進数", {3600, 1020, 855, 315}, "2進数にする"), BinaryAnswer, false},
 };
 
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 1455;
 
-constexpr ControlSpec kInput{.name = "TxtSubInput", .rect = {120, 180, 1395, 315}, .alignment = Qt::AlignRight};
+// The hint beside the input is its description for a screen reader.
+constexpr ControlSpec kInput{.name = "TxtSubInput", .rect = {120, 180, 1395, 315}, .alignment = Qt::AlignRight,
+                             .accessibleName = "数値"};
 constexpr ControlSpec kHint{.name = "LblHint", .caption = "数値は半角で９ケタまでにしてね", .rect = {1680, 120, 1815, 375},
                             .alignment = Qt::AlignLeft | Qt::AlignTop, .look = {.wrap = true}};
 constexpr ControlSpec kAnswer{.name = "lblSubAnswer", .caption = "答えは", .rect = {960, 660, 2835, 255},
@@ -50,7 +59,8 @@ constexpr ControlSpec kAnswer{.name = "lblSubAnswer", .caption = "答えは", .r
                               .look = {.frame = Frame::Single, .text = Ink::desktop(QPalette::WindowText),
                                        .ground = Ink::fixed(0x00FFFFC0)},
                               .accessibleName = "答え"};
-constexpr ControlSpec kClear{"cmdSubClear", "Ｃ", {120, 660, 735, 315}};
+constexpr ControlSpec kClear{.name = "cmdSubClear", .caption = "Ｃ", .rect = {120, 660, 735, 315},
+                             .accessibleName = "クリア"};
 
 enum class SubMenu { Back };
 constexpr MenuRow<SubMenu> kMenus[] = {{"mnuBack", "戻る(&B)", MenuKind::Action, SubMenu::Back}};
@@ -72,7 +82,7 @@ FormSub::FormSub(QWidget* owner)
     TxtSubInput->setMaxLength(9);
     TxtSubInput->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    makeLabel(client, kHint);
+    TxtSubInput->setAccessibleDescription(makeLabel(client, kHint)->text());
     lblSubAnswer = makeResultLabel(client, kAnswer);
 
     QWidget* previous = TxtSubInput;
@@ -121,8 +131,13 @@ void FormSub::cmdSubClear_Click()
 }
 
 // The Japanese fonts that stand in for the design's have wider digits: a 30- or
-// 32-digit base-2 answer only fits the answer line in a smaller face.
-void FormSub::showAnswer(const QString& text) { lblSubAnswer->showText(text); }
+// 32-digit base-2 answer only fits the answer line in a smaller face. The answer is
+// said as well: the focus is on a key or the input, never on the answer line.
+void FormSub::showAnswer(const QString& text)
+{
+    lblSubAnswer->showText(text);
+    announce(lblSubAnswer, text);
+}
 
 void FormSub::refuse()
 {

@@ -15,7 +15,9 @@
 #include "viewer/text_head.h"
 #include "viewer/view_controls.h"
 #include "viewer/viewer_icon.h"
+#include "widgets/announce.h"
 #include "widgets/controls.h"
+#include "widgets/focus_mark.h"
 #include "widgets/message_box.h"
 #include "widgets/window_kinds.h"
 
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -45,16 +48,24 @@ constexpr ControlSpec kOptType[2] = {
     {"optType", "画像", {1320, 120, 1035, 195}, nullptr, 1},
 };
 constexpr ControlSpec kExit{"cmdExit", "終了(&X)", {3120, 60, 3015, 375}};
-constexpr ControlSpec kDriveSelect{"DriveSelect", nullptr, {60, 420, 2955, 300}};
-constexpr ControlSpec kDirSelect{"DirSelect", nullptr, {60, 840, 2955, 1560}};
-constexpr ControlSpec kFileSelect{"FileSelect", nullptr, {3060, 480, 3135, 1890}};
-constexpr ControlSpec kTextDisp{"txtDisp", "Text1", {60, 2460, 6135, 3735}};
+// The lists and the picture are described by what they hold: the volume, the folder's
+// path, the file chosen and the picture shown.
+constexpr ControlSpec kDriveSelect{.name = "DriveSelect", .rect = {60, 420, 2955, 300}, .accessibleName = "ドライブ"};
+constexpr ControlSpec kDirSelect{.name = "DirSelect", .rect = {60, 840, 2955, 1560}, .accessibleName = "フォルダ"};
+constexpr ControlSpec kFileSelect{.name = "FileSelect", .rect = {3060, 480, 3135, 1890},
+                                  .accessibleName = "ファイル一覧"};
+constexpr ControlSpec kTextDisp{.name = "txtDisp", .caption = "Text1", .rect = {60, 2460, 6135, 3735},
+                                .accessibleName = "テキスト表示"};
 constexpr ControlSpec kFrame{"Frame", nullptr, {60, kFrameTop, 6135, 3735}};
 // The picture area, in the frame's coordinates.
-constexpr ControlSpec kPicView{"PicView", nullptr, {0, 0, kPictureBoxStartWidth, kPictureBoxStartHeight}};
-constexpr ControlSpec kVScrol{"VScrol", nullptr, {kViewportWidth, 0, 255, 3495}};
-constexpr ControlSpec kHScrol{"HScrol", nullptr, {0, kViewportHeight, 5895, 255}};
-constexpr ControlSpec kDummy{"cmdDummy", "×", {kViewportWidth, kViewportHeight, 255, 255}, "画像とテキストを消去します"};
+constexpr ControlSpec kPicView{.name = "PicView", .rect = {0, 0, kPictureBoxStartWidth, kPictureBoxStartHeight},
+                               .accessibleName = "画像", .role = QAccessible::Graphic};
+constexpr ControlSpec kVScrol{.name = "VScrol", .rect = {kViewportWidth, 0, 255, 3495},
+                              .accessibleName = "縦スクロール"};
+constexpr ControlSpec kHScrol{.name = "HScrol", .rect = {0, kViewportHeight, 5895, 255},
+                              .accessibleName = "横スクロール"};
+constexpr ControlSpec kDummy{.name = "cmdDummy", .caption = "×", .rect = {kViewportWidth, kViewportHeight, 255, 255},
+                             .tooltip = "画像とテキストを消去します", .accessibleName = "画像とテキストを消去"};
 // Over the middle of the viewport while a picture loads.
 constexpr ControlSpec kLoading{.name = "lblLoading",
                                .caption = "読み込み中…",
@@ -116,6 +127,8 @@ void frmView::buildControls()
     txtDisp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setTabChangesFocus(true);
+    txtDisp->horizontalScrollBar()->setAccessibleName(qs(kHScrol.accessibleName));
+    txtDisp->verticalScrollBar()->setAccessibleName(qs(kVScrol.accessibleName));
     connect(new FileDropTarget(txtDisp->viewport()), &FileDropTarget::fileDropped, this, &frmView::txtDisp_OLEDragDrop,
             Qt::QueuedConnection);
 
@@ -127,6 +140,7 @@ void frmView::buildControls()
     FileSelect->viewport()->installEventFilter(this);
     connect(FileSelect->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         readOnThisPress_ = true;
+        describeLists();
         FileSelect_Click();
     });
     // A click on the file already selected reads it again: it may have changed.
@@ -175,6 +189,7 @@ void frmView::buildPictureArea()
         // The picture moves when a click or a let-go thumb changes the value, not while dragging.
         bar->setTracking(false);
         bar->setFocusPolicy(Qt::StrongFocus);
+        markFocus(bar);
     }
     connect(HScrol, &QScrollBar::valueChanged, this, &frmView::HScrol_Change);
     connect(VScrol, &QScrollBar::valueChanged, this, &frmView::VScrol_Change);
@@ -306,7 +321,15 @@ bool frmView::setFolder(const std::string& folder, int volume, std::errc* why)
     }
     FileSelect->scrollToTop();
     DirSelect->scrollToItem(DirSelect->currentItem());
+    describeLists();
     return true;
+}
+
+void frmView::describeLists()
+{
+    const QModelIndexList selected = FileSelect->selectionModel()->selectedIndexes();
+    FileSelect->setAccessibleDescription(selected.isEmpty() ? QString() : selected.front().data().toString());
+    DirSelect->setAccessibleDescription(shownName(folder_));
 }
 
 void frmView::FileSelect_Click()
@@ -338,6 +361,7 @@ bool frmView::ReadTextFile(const std::string& path)
 
 void frmView::loadPicture(const std::string& path)
 {
+    pictureName_ = QFileInfo(shownName(path)).fileName();
     pictures_->load(path);
     showLoading(true);
 }
@@ -364,10 +388,12 @@ void frmView::showPicture(const PictureLoad& load)
 {
     showLoading(false);
     if (load.outcome != PictureLoad::Outcome::Loaded) {
+        pictureLoaded(false);
         refuseFile(load.outcome == PictureLoad::Outcome::TooLarge ? PictureTooLarge() : OpenFailure());
         return;
     }
     PicView->setPicture(load.picture);
+    pictureLoaded(true);
     // The rule measures against the window's outer size; before the window system
     // reports a frame, the client area is the best there is.
     const QSize outer = frameGeometry().size().expandedTo(size());
@@ -400,11 +426,21 @@ void frmView::VScrol_Change(int value)
     PicView->move(twipsPoint(scroll_.left(), scroll_.top()));
 }
 
+// A screen reader is told when a picture ends loading, either way; the picture shown
+// is the picture box's description.
+void frmView::pictureLoaded(bool shown)
+{
+    if (shown)
+        PicView->setAccessibleDescription(pictureName_);
+    announce(PicView, (shown ? qs("画像 %1 を表示しました") : qs("画像 %1 を読み込めませんでした")).arg(pictureName_));
+}
+
 void frmView::cmdDummy_Click()
 {
     abandonPicture();
     txtDisp->clear();
     PicView->setPicture(QImage());
+    PicView->setAccessibleDescription(QString());
 }
 
 void frmView::txtDisp_OLEDragDrop(const QString& path)

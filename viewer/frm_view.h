@@ -94,6 +94,11 @@ private:
     void showPicture(const PictureLoad& load);
     void abandonPicture();
     void showLoading(bool loading);
+    // Tells the picture box and a screen reader that the picture asked for last is
+    // shown now, or could not be.
+    void pictureLoaded(bool shown);
+    // The chosen file and the folder's path, as the file and folder lists' descriptions.
+    void describeLists();
     void applyScroll();
     void refuseFile(const Notice& failure = OpenFailure());
 
@@ -104,6 +109,7 @@ private:
     const char* pattern_ = nullptr;
     FileListModel* files_;
     PictureLoader* pictures_;
+    QString pictureName_;  // the file of the picture asked for last, as the lists show it
     // Whether the press of the mouse now going on changed the selection, and so read the file.
     bool readOnThisPress_ = false;
 

@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace poteden {
@@ -79,6 +81,13 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
+    // The box may reach far past the viewport: the mark goes round the part in sight.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = visibleRegion().boundingRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -39,7 +39,8 @@ protected:
 // Shows its picture at the picture's own size, in logical pixels, from its
 // top-left corner; it takes the picture's size. The empty picture leaves the size
 // as it was. A drag started on the picture carries it out as an image. The
-// picture is painted from the QImage itself, of which it makes no copy.
+// picture is painted from the QImage itself, of which it makes no copy. With the
+// focus it draws a focus mark round the part of it in sight.
 class PictureBox : public QWidget {
     Q_OBJECT
 

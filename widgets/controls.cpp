@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,18 @@
 namespace poteden {
 
 QString indexedName(std::string_view name, int index) { return QStringLiteral("%1_%2").arg(qs(name)).arg(index); }
+
+void nameForScreenReaders(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    // On Linux Qt says what a combo box is by the label whose buddy it is.
+    if (qobject_cast<QComboBox*>(control)) {
+        auto* label = new QLabel(name, control->parentWidget());
+        label->setObjectName(control->objectName() + QStringLiteral("_name"));
+        label->setBuddy(control);
+        label->hide();
+    }
+}
 
 Qt::Alignment textAlignment(const ControlSpec& row)
 {

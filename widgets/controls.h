@@ -1,7 +1,7 @@
 // Controls from table rows. Every window declares its controls as rows of one type,
 // ControlSpec, and builds them with these helpers, so everything about a control
-// (its name, text, place, tooltip, array index, alignment, look and what a screen
-// reader calls it) is written once, in its row.
+// (its name, text, place, tooltip, array index, alignment, look, and what a screen
+// reader calls it and takes it for) is written once, in its row.
 //
 //   constexpr ControlSpec kClear{"cmdClear", "クリア(&C)", {120, 1680, 1515, 375}, "入力した値をクリアします"};
 //   QPushButton* cmdClear = makeButton(this, kClear);
@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/utf8_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/fitted_text.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
@@ -44,22 +45,31 @@ struct ControlSpec {
     // What the control stands for in the window's own terms (which memory, which
     // measure), as that enum's value; -1: nothing.
     int tag = -1;
+    // What a screen reader takes it for where Qt's guess from its class is wrong (a
+    // picture drawn by a plain widget); none: Qt's own.
+    QAccessible::Role role = QAccessible::NoRole;
 };
 
 // The object name of element `index` of a control array: "cmdCalc_3".
 QString indexedName(std::string_view name, int index);
 
+// Gives `control` the name a screen reader says for it. A combo box, whose name Qt
+// makes its current text, is named by a label of its own that is never shown.
+void nameForScreenReaders(QWidget* control, const QString& name);
+
 // Any control at its row's twips rectangle, with its row's name, tooltip, accessible
-// name and look; its text and alignment are for the maker of its kind.
+// name and role, and look; its text and alignment are for the maker of its kind.
 template <class Control>
 Control* placeControl(Control* control, const ControlSpec& row)
 {
+    if (row.role != QAccessible::NoRole)
+        setAccessibleRole(control, row.role);
     control->setObjectName(row.index < 0 ? qs(row.name) : indexedName(row.name, row.index));
     control->setGeometry(toPixels(row.rect));
     if (row.tooltip)
         control->setToolTip(qs(row.tooltip));
     if (row.accessibleName)
-        control->setAccessibleName(qs(row.accessibleName));
+        nameForScreenReaders(control, qs(row.accessibleName));
     applyLook(control, row.look);
     return control;
 }

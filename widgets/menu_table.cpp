@@ -13,6 +13,8 @@ QAction* addMenuEntry(QMenuBar* bar, QMenu*& menu, const char* name, const char*
     case MenuKind::Menu:
         menu = bar->addMenu(qs(caption));
         menu->setObjectName(qs(name));
+        // A screen reader names the open menu as the bar does its entry.
+        menu->setAccessibleName(menu->menuAction()->iconText());
         return menu->menuAction();
     case MenuKind::Item: {
         QAction* item = menu->addAction(qs(caption));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -35,6 +36,10 @@ QMessageBox::StandardButton run(QWidget* parent, const QString& text, const QStr
                     parent);
     box.setDefaultButton(defaultButton);
     box.setObjectName(QStringLiteral("messageBox"));
+    if (icon == BoxIcon::Warning) {
+        if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            picture->setAccessibleName(qs("警告"));
+    }
     // QMessageBox sizes itself from its layout and ignores a minimum width set on it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(widthForTitle(shownTitle), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
