@@ -15,7 +15,6 @@ void nameForScreenReaders(QWidget* control, const QString& name)
     // On Linux Qt says what a combo box is by the label whose buddy it is.
     if (qobject_cast<QComboBox*>(control)) {
         auto* label = new QLabel(name, control->parentWidget());
-        label->setObjectName(control->objectName() + QStringLiteral("_name"));
         label->setBuddy(control);
         label->hide();
     }

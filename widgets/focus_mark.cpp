@@ -1,38 +1,69 @@
 #include "widgets/focus_mark.h"
 
 #include <QEvent>
-#include <QFocusFrame>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 namespace poteden {
 
 namespace {
 
-class FocusMark : public QObject {
+constexpr int kRingWidth = 2;
+
+class FocusRing : public QWidget {
 public:
-    explicit FocusMark(QWidget* control) : QObject(control), control_(control), ring_(new QFocusFrame(control))
+    explicit FocusRing(QWidget* control) : QWidget(control->parentWidget()), control_(control)
     {
-        ring_->setObjectName(control->objectName() + QStringLiteral("_focus"));
+        setObjectName(control->objectName() + QStringLiteral("_focus"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
         control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            ring_->setWidget(control_);
-        else if (event->type() == QEvent::FocusOut)
-            ring_->setWidget(nullptr);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            follow();
+            raise();
+            show();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            follow();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+
 private:
+    void follow()
+    {
+        setGeometry(control_->geometry());
+        const QRect whole = rect();
+        setMask(QRegion(whole).subtracted(whole.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth)));
+    }
+
     QWidget* control_;
-    QFocusFrame* ring_;
 };
 
 }  // namespace
 
-void markFocus(QWidget* control) { new FocusMark(control); }
+void markFocus(QWidget* control) { new FocusRing(control); }
 
 }  // namespace poteden

@@ -3,8 +3,9 @@
 //
 //   markFocus(HScrol);
 //
-// The ring lies just outside the control, above its neighbours, takes no mouse and
-// no focus, and is hidden whenever the control has no focus.
+// The ring is drawn over the control's own edge in the desktop's highlight colour,
+// above its neighbours; it takes no mouse and no focus, and is hidden whenever the
+// control has no focus.
 #pragma once
 
 class QWidget;

@@ -268,6 +268,15 @@ QImage around(QWidget& window, QWidget* control)
     return window.grab(area).toImage();
 }
 
+int pixelsChanged(const QImage& before, const QImage& after)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return changed;
+}
+
 }  // namespace
 
 class ScreenReaderTest : public QObject {
@@ -556,7 +565,7 @@ void ScreenReaderTest::focusIsMarked_data()
     QTest::newRow("web link") << u"version"_s << QString() << u"lblURL"_s << u"cmdOK"_s;
 }
 
-// What the control with the focus looks like differs from what it looks like without.
+// The control with the focus is marked by a line round it or in it.
 void ScreenReaderTest::focusIsMarked()
 {
     QFETCH(QString, window);
@@ -575,7 +584,11 @@ void ScreenReaderTest::focusIsMarked()
     for (int i = 0; i < 50 && !marked->hasFocus(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(marked->hasFocus());
-    QVERIFY(around(*opened, marked) != without);
+    // A mark is a line round the control, or much of one, not a pixel or two.
+    const QImage with = around(*opened, marked);
+    const int changed = pixelsChanged(without, with);
+    const int leastMark = (with.width() + with.height()) / 2;
+    QVERIFY2(changed >= leastMark, qPrintable(u"%1 pixels changed, %2 wanted"_s.arg(changed).arg(leastMark)));
 }
 
 QTEST_MAIN(ScreenReaderTest)
