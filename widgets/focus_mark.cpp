@@ -15,7 +15,6 @@ class FocusRing : public QWidget {
 public:
     explicit FocusRing(QWidget* control) : QWidget(control->parentWidget()), control_(control)
     {
-        setObjectName(control->objectName() + QStringLiteral("_focus"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();

@@ -15,11 +15,11 @@
 #include "tests/common/box_answerer.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
+#include "tests/viewer/viewer_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -119,14 +119,6 @@ QStringList unnamedIn(QWidget* window)
     return unnamed;
 }
 
-QAccessibleInterface* faceOf(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<QWidget*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return QAccessible::queryAccessibleInterface(control);
-}
-
 template <class W = QWidget>
 W* control(const QWidget& window, const QString& name)
 {
@@ -136,15 +128,9 @@ W* control(const QWidget& window, const QString& name)
     return w;
 }
 
-QByteArray pngBytes()
+QAccessibleInterface* faceOf(const QWidget& window, const QString& name)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return QAccessible::queryAccessibleInterface(control(window, name));
 }
 
 // Everything a window needs from outside, and each window made as a user opens it.
@@ -157,7 +143,7 @@ struct Desk {
             file.write(bytes);
         };
         put("a.txt", "text");
-        put("p.jpg", pngBytes());  // read by its content, whatever its extension
+        put("p.jpg", viewertest::png(40, 30, Qt::darkGreen));  // read by its content, whatever its extension
         put("bad.jpg", "no picture");
         history.text = savedLine({"7×6=", "42"}) + "\n";
     }
