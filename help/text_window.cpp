@@ -1,5 +1,7 @@
 #include "help/text_window.h"
 
+#include "widgets/accessible_role.h"
+#include "widgets/controls.h"
 #include "widgets/on_screen.h"
 
 #include <QFontDatabase>
@@ -35,6 +37,7 @@ QFont fixedWidthJapanese()
 
 TextWindow::TextWindow(const QString& title, const QString& text, QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("TextWindow"));
     setWindowTitle(title);
     setAccessibleName(title);
@@ -48,6 +51,7 @@ TextWindow::TextWindow(const QString& title, const QString& text, QWidget* paren
     txtText->setPlainText(text);
     txtText->setAccessibleName(title);
     txtText->setAccessibleDescription(tr("読むだけの文章です。矢印キーで読み進めます。"));
+    nameScrollBars(txtText);
 
     cmdClose = new QPushButton(tr("閉じる(&C)"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -61,9 +61,9 @@ constexpr ControlSpec kFrame{"Frame", nullptr, {60, kFrameTop, 6135, 3735}};
 constexpr ControlSpec kPicView{.name = "PicView", .rect = {0, 0, kPictureBoxStartWidth, kPictureBoxStartHeight},
                                .accessibleName = "画像", .role = QAccessible::Graphic};
 constexpr ControlSpec kVScrol{.name = "VScrol", .rect = {kViewportWidth, 0, 255, 3495},
-                              .accessibleName = "縦スクロール"};
+                              .accessibleName = kVerticalScrollBarName};
 constexpr ControlSpec kHScrol{.name = "HScrol", .rect = {0, kViewportHeight, 5895, 255},
-                              .accessibleName = "横スクロール"};
+                              .accessibleName = kHorizontalScrollBarName};
 constexpr ControlSpec kDummy{.name = "cmdDummy", .caption = "×", .rect = {kViewportWidth, kViewportHeight, 255, 255},
                              .tooltip = "画像とテキストを消去します", .accessibleName = "画像とテキストを消去"};
 // Over the middle of the viewport while a picture loads.
@@ -127,8 +127,7 @@ void frmView::buildControls()
     txtDisp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisp->setTabChangesFocus(true);
-    txtDisp->horizontalScrollBar()->setAccessibleName(qs(kHScrol.accessibleName));
-    txtDisp->verticalScrollBar()->setAccessibleName(qs(kVScrol.accessibleName));
+    nameScrollBars(txtDisp);
     connect(new FileDropTarget(txtDisp->viewport()), &FileDropTarget::fileDropped, this, &frmView::txtDisp_OLEDragDrop,
             Qt::QueuedConnection);
 

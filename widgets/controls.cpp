@@ -1,9 +1,11 @@
 #include "widgets/controls.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace poteden {
 
@@ -18,6 +20,12 @@ void nameForScreenReaders(QWidget* control, const QString& name)
         label->setBuddy(control);
         label->hide();
     }
+}
+
+void nameScrollBars(QAbstractScrollArea* area)
+{
+    area->verticalScrollBar()->setAccessibleName(qs(kVerticalScrollBarName));
+    area->horizontalScrollBar()->setAccessibleName(qs(kHorizontalScrollBarName));
 }
 
 Qt::Alignment textAlignment(const ControlSpec& row)

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <string_view>
 
+class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,13 @@ QString indexedName(std::string_view name, int index);
 // Gives `control` the name a screen reader says for it. A combo box, whose name Qt
 // makes its current text, is named by a label of its own that is never shown.
 void nameForScreenReaders(QWidget* control, const QString& name);
+
+// What a screen reader calls a scroll bar, by its direction.
+inline constexpr char kVerticalScrollBarName[] = "縦スクロール";
+inline constexpr char kHorizontalScrollBarName[] = "横スクロール";
+
+// Names the two scroll bars of a scrolling control (a text box) by their direction.
+void nameScrollBars(QAbstractScrollArea* area);
 
 // Any control at its row's twips rectangle, with its row's name, tooltip, accessible
 // name and role, and look; its text and alignment are for the maker of its kind.

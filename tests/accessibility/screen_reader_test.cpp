@@ -1,10 +1,11 @@
-// The seven windows and the message boxes as a screen reader meets them, through Qt's
+// Every window and the message boxes as a screen reader meets them, through Qt's
 // accessibility interfaces: every control that takes the focus or shows something
 // has a name in words, what changes by itself is announced, Tab reaches every
 // control in a sensible order, and the control with the focus is marked.
 #include "about/frm_about.h"
 #include "area/frm_area.h"
 #include "game/frm_game.h"
+#include "help/text_window.h"
 #include "history/calc_history.h"
 #include "history/frm_history.h"
 #include "history/history_text.h"
@@ -165,7 +166,10 @@ struct Desk {
         else if (which == u"version")
             window = std::make_unique<frmAbout>(Opener{});
         else if (which == u"history")
-            window = std::make_unique<frmHistory>(calculations, [](const std::string&) {});
+            window = std::make_unique<frmHistory>(calculations, [](const std::string&) {},
+                                                  [](const QKeyEvent&) { return false; });
+        else if (which == u"help text")
+            window = std::make_unique<TextWindow>(u"ぽてこ電卓２ ヘルプ"_s, u"読むための文章"_s);
         else
             qFatal("no window %s", qPrintable(which));
         window->show();
@@ -314,6 +318,7 @@ void ScreenReaderTest::everyControlIsNamed_data()
     QTest::newRow("game, asking a name") << u"game"_s << u"asking a name"_s;
     QTest::newRow("version") << u"version"_s << QString();
     QTest::newRow("history") << u"history"_s << QString();
+    QTest::newRow("help text") << u"help text"_s << QString();
 }
 
 void ScreenReaderTest::everyControlIsNamed()
@@ -323,6 +328,8 @@ void ScreenReaderTest::everyControlIsNamed()
     Desk desk;
     auto opened = desk.open(window);
     prepare(state, *opened);
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(opened.get())->role();
+    QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog, qPrintable(u"role 0x%1"_s.arg(int(role), 0, 16)));
     const QStringList unnamed = unnamedIn(opened.get());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u"; "_s)));
 }
@@ -463,7 +470,7 @@ void ScreenReaderTest::viewerSaysWhatItHolds()
     QCOMPARE(faceOf(*viewer, u"FileSelect"_s)->text(QAccessible::Description), u"p.jpg"_s);
     QAccessibleInterface* picture = faceOf(*viewer, u"PicView"_s);
     QCOMPARE(picture->role(), QAccessible::Graphic);
-    QCOMPARE(picture->text(QAccessible::Description), u"p.jpg"_s);
+    QTRY_COMPARE(picture->text(QAccessible::Description), u"p.jpg"_s);  // read off the GUI thread
     {
         BoxAnswerer boxes;
         choose(u"bad.jpg"_s);
@@ -503,6 +510,7 @@ void ScreenReaderTest::tabReachesEveryControl_data()
                                          << QStringList{u"txtName"_s, u"cmdSave"_s, u"cmdStart"_s, u"cmdEnd"_s};
     QTest::newRow("version") << u"version"_s << QString() << QStringList{u"cmdOK"_s, u"lblMail"_s, u"lblURL"_s};
     QTest::newRow("history") << u"history"_s << QString() << QStringList{u"lstHistory"_s, u"cmdClearAll"_s};
+    QTest::newRow("help text") << u"help text"_s << QString() << QStringList{u"txtText"_s, u"cmdClose"_s};
 }
 
 void ScreenReaderTest::tabReachesEveryControl()
