@@ -21,6 +21,7 @@
 #include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace poteden {
 
@@ -388,6 +390,12 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
 
+    // Space presses, and the arrows switch, a control that Tab reached and that no key
+    // of the map can press: the memory keys, the angle options, the panel's key. The map
+    // has neither, so every calculator key still answers only to the map.
+    if (actsOnFocusedControl(receiver, key))
+        return false;
+
     QPushButton* equals = equalsKey();
     const bool mapped = pressMappedKey(*event);
     equals->setFocus(Qt::OtherFocusReason);
@@ -402,6 +410,17 @@ bool FormMain::Form_KeyDown(QObject* receiver, QKeyEvent* event)
     // The control the key was meant for no longer has the focus; a button or option
     // acting on it now would be pressed or switched behind the user's back.
     return true;
+}
+
+bool FormMain::actsOnFocusedControl(QObject* receiver, int key) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    if (!widget || !widget->hasFocus() || std::find(cmdCalc.begin(), cmdCalc.end(), widget) != cmdCalc.end())
+        return false;
+    if (key == Qt::Key_Space)
+        return qobject_cast<const QAbstractButton*>(widget) != nullptr;
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    return arrow && std::find(optKakudo.begin(), optKakudo.end(), widget) != optKakudo.end();
 }
 
 bool FormMain::pressMappedKey(const QKeyEvent& event)

@@ -111,6 +111,7 @@ private:
     bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
     // Presses the key the keyboard map gives for `event`; false when it gives none.
     bool pressMappedKey(const QKeyEvent& event);
+    bool actsOnFocusedControl(QObject* receiver, int key) const;
 
     void showLines();
     void sayMainLine();

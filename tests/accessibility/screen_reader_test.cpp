@@ -527,7 +527,7 @@ void ScreenReaderTest::tabReachesEveryControl()
 // The calculator takes every key but Tab for its keyboard map, so Tab is how the
 // focus reaches its controls: all of them but the second angle option. Qt makes a
 // pair of options one stop, the one last focused, and leaves the other to the
-// arrow keys, which the calculator keeps for itself.
+// arrow keys, which the calculator lets through to its angle options.
 void ScreenReaderTest::tabReachesTheCalculatorsControls()
 {
     Desk desk;
@@ -539,6 +539,10 @@ void ScreenReaderTest::tabReachesTheCalculatorsControls()
             unmet << w->objectName();
     QCOMPARE(unmet, QStringList{u"optKakudo_1"_s});
     QCOMPARE(met.size(), 50);
+    auto* deg = form->findChild<QWidget*>(u"optKakudo_0"_s);
+    deg->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(deg, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"optKakudo_1"_s);
 }
 
 void ScreenReaderTest::focusIsMarked_data()

@@ -43,6 +43,8 @@ private slots:
     void memoryRows_data();
     void memoryRows();
     void angleOption();
+    void focusedControlsAnswerKeys_data();
+    void focusedControlsAnswerKeys();
     void panelToggle();
     void closing_data();
     void closing();
@@ -348,6 +350,43 @@ void FormMainTest::angleOption()
     QTest::mouseClick(deg, Qt::LeftButton);
     QVERIFY(!w->engine().useRadians());
     QVERIFY(!rad->isChecked());
+}
+
+// A control reached with Tab that no mapped key presses answers Space or the arrows;
+// a calculator key reached with Tab still leaves every key to the map.
+void FormMainTest::focusedControlsAnswerKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("memoryX");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("Space on the store key") << u"cmdMemoryX"_s << int(Qt::Key_Space) << u"12"_s << false << u"cmdMemoryX"_s;
+    QTest::newRow("Space on the clear key") << u"cmdClearMX"_s << int(Qt::Key_Space) << u"0"_s << false << u"cmdClearMX"_s;
+    QTest::newRow("arrow on Deg") << u"optKakudo_0"_s << int(Qt::Key_Right) << u"5"_s << true << u"optKakudo_1"_s;
+    QTest::newRow("Space on a calculator key") << u"cmdCalc_0"_s << int(Qt::Key_Space) << u"5"_s << false << u"cmdCalc_41"_s;
+    QTest::newRow("arrow on a memory key") << u"cmdMemoryX"_s << int(Qt::Key_Right) << u"5"_s << false << u"cmdCalc_41"_s;
+}
+
+void FormMainTest::focusedControlsAnswerKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, memoryX);
+    QFETCH(bool, radians);
+    QFETCH(QString, focusAfter);
+    clickKeys({5});  // "5" into memory X, then "12" on the main line
+    w->findChild<QPushButton*>(u"cmdMemoryX"_s)->click();
+    clickKeys({14, 8, 9});
+    auto* target = w->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(label(u"lblMemoryX"_s)->text(), memoryX);
+    QCOMPARE(w->engine().useRadians(), radians);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    QCOMPARE(mainLine(), u"12"_s);
 }
 
 void FormMainTest::panelToggle()
