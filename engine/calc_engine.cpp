@@ -3,6 +3,7 @@
 #include "engine/calc_vars.h"
 #include "engine/calculate.h"
 #include "engine/numeric_text.h"
+#include "engine/text_marks.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void CalcEngine::enterOperand(std::string text)
 
 void CalcEngine::fail(PressOutcome& out)
 {
-    notify(out, {"計算エラー", ""});
+    notify(out, {POTEDEN_TR_NOOP("CalcEngine", "計算エラー"), "", kEngineTexts});
     vars_->AnswerText = "0";
     main_ = "0";
     vars_->CalcState = 0;

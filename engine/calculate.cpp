@@ -1,6 +1,7 @@
 #include "engine/calculate.h"
 
 #include "engine/numeric_text.h"
+#include "engine/text_marks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -66,12 +67,12 @@ double greatestCommonDivisor(double a, double b)
 // The divisor goes through the display text and back, so it carries at most 15 digits.
 double throughText(double value) { return LeadingNumber(NumberToText(value)); }
 
-CalcResult refusal(const char* text, const char* title) { return {std::nullopt, {{text, title}}}; }
+CalcResult refusal(const char* text, const char* title) { return {std::nullopt, {{text, title, kEngineTexts}}}; }
 
 CalcResult factorial(double a)
 {
     if (a < 0.0)
-        return refusal("マイナスはダメだよ", "入力エラー");
+        return refusal(POTEDEN_TR_NOOP("CalcEngine", "マイナスはダメだよ"), POTEDEN_TR_NOOP("CalcEngine", "入力エラー"));
     double x = 1.0;
     for (double i = 1.0; i <= a; i += 1.0)
         x = checked(i * x);  // overflows by 171!, so the loop is short
@@ -165,7 +166,7 @@ CalcResult Calculate(const std::string& left, const std::string& right, CalcKey 
     // with a point or in exponent form (1E-300).
     if ((op == CalcKey::Gcd || op == CalcKey::Lcm) &&
         (hasPoint(left) || hasPoint(right) || a != std::trunc(a) || b != std::trunc(b)))
-        return refusal("小数点はダメだよ", "入力ミス");
+        return refusal(POTEDEN_TR_NOOP("CalcEngine", "小数点はダメだよ"), POTEDEN_TR_NOOP("CalcEngine", "入力ミス"));
     return {evaluate(a, b, op, useRadians), {}};
 }
 

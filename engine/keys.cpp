@@ -1,6 +1,7 @@
 #include "engine/keys.h"
 
 #include "engine/table_order.h"
+#include "engine/text_marks.h"
 
 #include <array>
 
@@ -51,8 +52,8 @@ constexpr std::array<KeyInfo, kKeyCount> kKeys{{
     {K::Exp, "Exp", Function, "Exp"},
     {K::Log, "log", Function, "log"},
     {K::Ln, "ln", Function, "ln"},
-    {K::Lcm, "最小公倍数", Multiple, "LCM"},
-    {K::Gcd, "最大公約数", Multiple, "GCD"},
+    {K::Lcm, POTEDEN_TR_NOOP("CalcEngine", "最小公倍数"), Multiple, "LCM"},
+    {K::Gcd, POTEDEN_TR_NOOP("CalcEngine", "最大公約数"), Multiple, "GCD"},
     {K::Equals, "=", Equals, "="},
 }};
 

@@ -30,6 +30,10 @@ enum class CalcKey : KeyIndex {
 
 inline constexpr KeyIndex kKeyCount = 42;
 
+// The context the engine's texts are marked in (engine/text_marks.h): the words a key
+// shows in place of a sign, and the boxes of its refusals.
+inline constexpr char kEngineTexts[] = "CalcEngine";
+
 constexpr KeyIndex indexOf(CalcKey key) { return static_cast<KeyIndex>(key); }
 constexpr CalcKey keyAt(KeyIndex index) { return static_cast<CalcKey>(index); }
 

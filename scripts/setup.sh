@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   qt6-image-formats-plugins libqt6svg6
   libbenchmark-dev libx11-dev
   openbox x11-utils at-spi2-core dbus-daemon dbus-bin

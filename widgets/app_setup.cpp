@@ -27,15 +27,20 @@ void setupApplication()
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
     QApplication::setFont(uiFont(9));
 
+    // Qt's own texts (the boxes' buttons) and ours, in the language of the interface.
+    const QLocale language(QLocale::Japanese, QLocale::Japan);
     static QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTexts.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    static QTranslator ourTexts;
+    if (ourTexts.load(language, QStringLiteral("poteden"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&ourTexts);
 
     QApplication::setWindowIcon(appIcon());
 }
 
-QString applicationTitle() { return qs("ぽてこ電卓２"); }
+QString applicationTitle() { return QCoreApplication::translate("Kit", "ぽてこ電卓２"); }
 
 QIcon appIcon()
 {

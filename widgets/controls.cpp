@@ -24,8 +24,8 @@ void nameForScreenReaders(QWidget* control, const QString& name)
 
 void nameScrollBars(QAbstractScrollArea* area)
 {
-    area->verticalScrollBar()->setAccessibleName(qs(kVerticalScrollBarName));
-    area->horizontalScrollBar()->setAccessibleName(qs(kHorizontalScrollBarName));
+    area->verticalScrollBar()->setAccessibleName(translated("Kit", kVerticalScrollBarName));
+    area->horizontalScrollBar()->setAccessibleName(translated("Kit", kHorizontalScrollBarName));
 }
 
 Qt::Alignment textAlignment(const ControlSpec& row)
@@ -35,14 +35,14 @@ Qt::Alignment textAlignment(const ControlSpec& row)
 
 QPushButton* makeButton(QWidget* parent, const ControlSpec& row)
 {
-    auto* button = placeControl(new QPushButton(qs(row.caption), parent), row);
+    auto* button = placeControl(new QPushButton(translated(textContext(row, parent), row.caption), parent), row);
     button->setAutoDefault(false);
     return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = placeControl(new QLabel(qs(row.caption), parent), row);
+    auto* label = placeControl(new QLabel(translated(textContext(row, parent), row.caption), parent), row);
     label->setAlignment(textAlignment(row));
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -50,7 +50,7 @@ QLabel* makeLabel(QWidget* parent, const ControlSpec& row)
 
 QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row)
 {
-    auto* box = placeControl(new QLineEdit(qs(row.caption), parent), row);
+    auto* box = placeControl(new QLineEdit(translated(textContext(row, parent), row.caption), parent), row);
     box->setAlignment(textAlignment(row));
     return box;
 }

@@ -9,13 +9,16 @@
 //                               .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true}};
 //   QLabel* lblKind = makeLabel(this, kKind);
 //
-// Captions and names are UTF-8, turned into QString by `qs` (platform/utf8_text.h).
+// Captions, tooltips and names are UTF-8, marked for translation in the context of the
+// window that builds the row (QT_TRANSLATE_NOOP("poteden::frmArea", ...)), and shown
+// translated (widgets/translated.h).
 #pragma once
 
 #include "platform/utf8_text.h"
 #include "widgets/accessible_role.h"
 #include "widgets/fitted_text.h"
 #include "widgets/look.h"
+#include "widgets/translated.h"
 #include "widgets/twips.h"
 
 #include <QString>
@@ -49,7 +52,16 @@ struct ControlSpec {
     // What a screen reader takes it for where Qt's guess from its class is wrong (a
     // picture drawn by a plain widget); none: Qt's own.
     QAccessible::Role role = QAccessible::NoRole;
+    // Where its texts are translated when they are not the window's own (a caption a
+    // core knows, set on a copy of the row); none: the window's context.
+    const char* context = nullptr;
 };
+
+// The context the texts of `row` are translated in, on a control of `parent`'s window.
+inline const char* textContext(const ControlSpec& row, const QWidget* parent)
+{
+    return row.context ? row.context : textContext(parent);
+}
 
 // The object name of element `index` of a control array: "cmdCalc_3".
 QString indexedName(std::string_view name, int index);
@@ -58,9 +70,10 @@ QString indexedName(std::string_view name, int index);
 // makes its current text, is named by a label of its own that is never shown.
 void nameForScreenReaders(QWidget* control, const QString& name);
 
-// What a screen reader calls a scroll bar, by its direction.
-inline constexpr char kVerticalScrollBarName[] = "縦スクロール";
-inline constexpr char kHorizontalScrollBarName[] = "横スクロール";
+// What a screen reader calls a scroll bar, by its direction; the kit's own texts are
+// translated in the context "Kit".
+inline constexpr char kVerticalScrollBarName[] = QT_TRANSLATE_NOOP("Kit", "縦スクロール");
+inline constexpr char kHorizontalScrollBarName[] = QT_TRANSLATE_NOOP("Kit", "横スクロール");
 
 // Names the two scroll bars of a scrolling control (a text box) by their direction.
 void nameScrollBars(QAbstractScrollArea* area);
@@ -74,10 +87,11 @@ Control* placeControl(Control* control, const ControlSpec& row)
         setAccessibleRole(control, row.role);
     control->setObjectName(row.index < 0 ? qs(row.name) : indexedName(row.name, row.index));
     control->setGeometry(toPixels(row.rect));
+    const char* context = textContext(row, control);
     if (row.tooltip)
-        control->setToolTip(qs(row.tooltip));
+        control->setToolTip(translated(context, row.tooltip));
     if (row.accessibleName)
-        nameForScreenReaders(control, qs(row.accessibleName));
+        nameForScreenReaders(control, translated(context, row.accessibleName));
     applyLook(control, row.look);
     return control;
 }

@@ -25,7 +25,7 @@ enum class MenuKind { Action, Menu, Item };
 template <class Role>
 struct MenuRow {
     const char* name;  // the object name of the action, or of the menu
-    const char* caption;
+    const char* caption;  // marked for translation in the context of the bar's window
     MenuKind kind;
     Role role;
 };

@@ -2,6 +2,7 @@
 #include "platform/utf8_text.h"
 
 #include "widgets/app_setup.h"
+#include "widgets/translated.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,7 +39,7 @@ QMessageBox::StandardButton run(QWidget* parent, const QString& text, const QStr
     box.setObjectName(QStringLiteral("messageBox"));
     if (icon == BoxIcon::Warning) {
         if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-            picture->setAccessibleName(qs("警告"));
+            picture->setAccessibleName(QCoreApplication::translate("Kit", "警告"));
     }
     // QMessageBox sizes itself from its layout and ignores a minimum width set on it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -54,10 +55,33 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Box
     run(parent, text, title, QMessageBox::Ok, QMessageBox::Ok, icon);
 }
 
+namespace {
+
+// A notice's text line by line, so that a line a core adds to a marked one (a file's
+// path, a reason the platform already put in words) leaves the marked line its own.
+QString translatedLines(const char* context, const std::string& text)
+{
+    if (!context)
+        return qs(text);
+    QStringList lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = text.find('\n', start);
+        lines << translated(context, text.substr(start, end - start).c_str());
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
 void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon icon)
 {
     for (const Notice& n : notices)
-        showMessage(parent, qs(n.text), qs(n.title), icon);
+        showMessage(parent, translatedLines(n.context, n.text),
+                    n.title.empty() ? QString() : translated(n.context, n.title.c_str()), icon);
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title)

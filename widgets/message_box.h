@@ -16,7 +16,8 @@ enum class BoxIcon { None, Warning };
 // An OK box. An empty title is the application title.
 void showMessage(QWidget* parent, const QString& text, const QString& title = {}, BoxIcon icon = BoxIcon::None);
 
-// Shows each notice in order, as a core returned them.
+// Shows each notice in order, as a core returned them, its texts translated in the
+// notice's context line by line.
 void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon icon = BoxIcon::None);
 
 // A Yes/No question; true when the user answers Yes.

@@ -118,10 +118,10 @@ bool ResultLabel::event(QEvent* event)
 
 ResultLabel* makeResultLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = placeControl(new ResultLabel(parent, qs(row.accessibleName), row.cut), row);
+    auto* label = placeControl(new ResultLabel(parent, translated(textContext(row, parent), row.accessibleName), row.cut), row);
     label->setAlignment(textAlignment(row));
     if (row.caption)
-        label->showText(qs(row.caption));
+        label->showText(translated(textContext(row, parent), row.caption));
     return label;
 }
 

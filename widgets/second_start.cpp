@@ -3,6 +3,8 @@
 
 #include "widgets/message_box.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace poteden {
@@ -20,7 +22,8 @@ int refuseSecondInstance(SingleInstance& instance)
     case SingleInstance::Claim::AlreadyRunning:
         break;
     }
-    showMessage(nullptr, qs("既に起動されています"), qs("起動エラー"));
+    showMessage(nullptr, QCoreApplication::translate("Kit", "既に起動されています"),
+                QCoreApplication::translate("Kit", "起動エラー"));
     return 1;
 }
 
