@@ -7,8 +7,11 @@ namespace poteden {
 
 std::string weekdayText(int dayOfWeek)
 {
-    static constexpr std::array<const char*, 7> kNames{"日曜日", "月曜日", "火曜日", "水曜日",
-                                                       "木曜日", "金曜日", "土曜日"};
+    static constexpr std::array<const char*, 7> kNames{
+        POTEDEN_TR_NOOP("CaptionClock", "日曜日"), POTEDEN_TR_NOOP("CaptionClock", "月曜日"),
+        POTEDEN_TR_NOOP("CaptionClock", "火曜日"), POTEDEN_TR_NOOP("CaptionClock", "水曜日"),
+        POTEDEN_TR_NOOP("CaptionClock", "木曜日"), POTEDEN_TR_NOOP("CaptionClock", "金曜日"),
+        POTEDEN_TR_NOOP("CaptionClock", "土曜日")};
     return kNames[static_cast<std::size_t>(((dayOfWeek % 7) + 7) % 7)];
 }
 
@@ -26,9 +29,10 @@ std::string timeText(const ClockReading& now)
     return text;
 }
 
-std::string captionText(const std::string& date, const std::string& weekday, const std::string& time)
+std::string captionText(const std::string& title, const std::string& date, const std::string& weekday,
+                        const std::string& time)
 {
-    return "ぽてこ電卓２  " + date + "  " + weekday + "  " + time;
+    return title + "  " + date + "  " + weekday + "  " + time;
 }
 
 }  // namespace poteden

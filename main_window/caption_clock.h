@@ -2,9 +2,15 @@
 // The weekday is taken once, when the window loads; the date and time follow the clock.
 #pragma once
 
+#include "engine/text_marks.h"
+
 #include <string>
 
 namespace poteden {
+
+// The context its words are marked in, and the program's name it starts with.
+inline constexpr char kCaptionClockTexts[] = "CaptionClock";
+inline constexpr char kCaptionTitle[] = POTEDEN_TR_NOOP("CaptionClock", "ぽてこ電卓２");
 
 struct ClockReading {
     int year, month, day;
@@ -17,7 +23,8 @@ std::string weekdayText(int dayOfWeek);
 std::string dateText(const ClockReading& now);  // "yyyy/mm/dd"
 std::string timeText(const ClockReading& now);  // "hh:nn:ss"
 
-// The caption, two blanks at each joint.
-std::string captionText(const std::string& date, const std::string& weekday, const std::string& time);
+// The caption, two blanks at each joint; `title` is kCaptionTitle in the user's language.
+std::string captionText(const std::string& title, const std::string& date, const std::string& weekday,
+                        const std::string& time);
 
 }  // namespace poteden

@@ -147,7 +147,7 @@ void FormMain::buildMemoryRows(QWidget* client)
 void FormMain::buildAngleOptions(QWidget* client)
 {
     for (const ControlSpec& row : layout::kAngleOptions) {
-        auto* option = placeControl(new QRadioButton(qs(row.caption), client), row);
+        auto* option = placeControl(new QRadioButton(translated(textContext(row, client), row.caption), client), row);
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
         optKakudo[row.index] = option;
     }
@@ -158,9 +158,9 @@ void FormMain::buildKeys(QWidget* client)
     for (const ControlSpec& row : layout::kCalcKeys) {
         const KeyIndex i = row.index;
         QPushButton* key = makeButton(client, row);
-        key->setText(qs(keyInfo(i).caption));
+        key->setText(translated(kEngineTexts, std::string(keyInfo(i).caption).c_str()));
         if (!row.accessibleName)
-            key->setAccessibleName(row.tooltip ? qs(row.tooltip) : key->text());
+            key->setAccessibleName(row.tooltip ? key->toolTip() : key->text());
         connect(key, &QPushButton::clicked, this, [this, i] { cmdCalc_Click(i); });
         cmdCalc[i] = key;
     }
@@ -231,7 +231,7 @@ void FormMain::Form_Load()
     setClientHeight(layout::kClientHeightKeys);
     HelpShown = false;
     showViewHelpCaption();
-    WeekdayText = qs(weekdayText(services_.now().date().dayOfWeek() % 7));
+    WeekdayText = translated(kCaptionClockTexts, weekdayText(services_.now().date().dayOfWeek() % 7).c_str());
     Timer1_Timer();
     Timer1->start();
 }
@@ -306,8 +306,8 @@ void FormMain::cmdViewHelp_Click()
 // The caption says only "表示" or "非表示"; a screen reader says of what.
 void FormMain::showViewHelpCaption()
 {
-    cmdViewHelp->setText(qs(HelpShown ? "非表示" : "表示"));
-    cmdViewHelp->setAccessibleName(qs(HelpShown ? "キー対応表を非表示" : "キー対応表を表示"));
+    cmdViewHelp->setText(HelpShown ? tr("非表示") : tr("表示"));
+    cmdViewHelp->setAccessibleName(HelpShown ? tr("キー対応表を非表示") : tr("キー対応表を表示"));
 }
 
 void FormMain::Timer1_Timer()
@@ -315,12 +315,13 @@ void FormMain::Timer1_Timer()
     const ClockReading now = readingOf(services_.now());
     TimeText = qs(timeText(now));
     DateText = qs(dateText(now));
-    setWindowTitle(qs(captionText(utf8(DateText), utf8(WeekdayText), utf8(TimeText))));
+    setWindowTitle(qs(captionText(utf8(translated(kCaptionClockTexts, kCaptionTitle)), utf8(DateText), utf8(WeekdayText),
+                                  utf8(TimeText))));
 }
 
 void FormMain::mnuExit_Click()
 {
-    if (askYesNo(this, qs("マジでやめる？"), qs("終了？")))
+    if (askYesNo(this, tr("マジでやめる？"), tr("終了？")))
         close();
 }
 
@@ -342,7 +343,7 @@ void FormMain::mnuHelp_Click()
 {
     const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), services_.programFolder);
     if (readme.isEmpty()) {
-        showMessage(this, qs("ヘルプファイルが見つかりません。"));
+        showMessage(this, tr("ヘルプファイルが見つかりません。"));
         return;
     }
     if (!services_.openFile) {
@@ -364,7 +365,7 @@ void FormMain::showReadme(const QString& path)
     }
     const std::optional<QString> text = readHelpFile(path);
     if (!text) {
-        showMessage(this, qs("ヘルプファイルを開けませんでした。"));
+        showMessage(this, tr("ヘルプファイルを開けませんでした。"));
         return;
     }
     readme_ = new TextWindow(tr("ぽてこ電卓２ ヘルプ"), *text, this);
@@ -459,14 +460,14 @@ void FormMain::showDisplayMenu(ResultLabel* line, const QPoint& pos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("displayMenu"));
-    connect(menu.addAction(qs("コピー")), &QAction::triggered, this,
+    connect(menu.addAction(tr("コピー")), &QAction::triggered, this,
             [line] { QGuiApplication::clipboard()->setText(line->wholeText()); });
-    connect(menu.addAction(qs("式と答えをコピー")), &QAction::triggered, this, [this] {
+    connect(menu.addAction(tr("式と答えをコピー")), &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(
             qs(formulaAndAnswerText(utf8(lblCalc2->wholeText()), utf8(lblCalc->wholeText()))));
     });
     menu.addSeparator();
-    connect(menu.addAction(qs("貼り付け")), &QAction::triggered, this, &FormMain::pasteNumber);
+    connect(menu.addAction(tr("貼り付け")), &QAction::triggered, this, &FormMain::pasteNumber);
     menu.exec(line->mapToGlobal(pos));
 }
 

@@ -36,10 +36,10 @@ inline constexpr Look kDisplayLook{.points = 11.25,
                                    .indent = 3};  // keeps the last digit clear of the edge
 inline constexpr ControlSpec kFormulaLine{.name = "lblCalc2", .rect = {120, 420, 6555, 315},
                                           .alignment = Qt::AlignRight, .look = kDisplayLook,
-                                          .accessibleName = "計算式"};
+                                          .accessibleName = QT_TRANSLATE_NOOP("poteden::FormMain", "計算式")};
 inline constexpr ControlSpec kMainLine{.name = "lblCalc", .rect = {120, 780, 6555, 315},
                                        .alignment = Qt::AlignRight, .look = kDisplayLook,
-                                       .accessibleName = "答え"};
+                                       .accessibleName = QT_TRANSLATE_NOOP("poteden::FormMain", "答え")};
 
 // A row of each memory: store key, letter, memory text and clear key. Each table holds
 // one row for each memory, tagged with it, in memory order.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/table_order.h"
+#include "engine/text_marks.h"
 #include "widgets/menu_table.h"
 
 #include <algorithm>
@@ -33,12 +34,12 @@ struct SideWindowRow {
 };
 
 inline constexpr std::array kSideWindows{
-    SideWindowRow{SideWindow::Area, "mnuAreaForm", "面積・体積計算(&A)", MenuKind::Item, Opening::Kept},
-    SideWindowRow{SideWindow::Utilities, "mnuNextForm", "オマケ計算(&O)", MenuKind::Item, Opening::Modal},
-    SideWindowRow{SideWindow::Viewer, "mnuGoView", "簡易ビューワへ(&V)", MenuKind::Item, Opening::Modal},
-    SideWindowRow{SideWindow::Game, "mnuGoGame", "ゲーム画面へ(&G)", MenuKind::Item, Opening::Modal},
-    SideWindowRow{SideWindow::History, "mnuHistory", "計算履歴(&R)", MenuKind::Item, Opening::Kept},
-    SideWindowRow{SideWindow::Version, "mnuVersion", "バージョン(&V)", MenuKind::Action, Opening::Modal},
+    SideWindowRow{SideWindow::Area, "mnuAreaForm", POTEDEN_TR_NOOP("poteden::FormMain", "面積・体積計算(&A)"), MenuKind::Item, Opening::Kept},
+    SideWindowRow{SideWindow::Utilities, "mnuNextForm", POTEDEN_TR_NOOP("poteden::FormMain", "オマケ計算(&O)"), MenuKind::Item, Opening::Modal},
+    SideWindowRow{SideWindow::Viewer, "mnuGoView", POTEDEN_TR_NOOP("poteden::FormMain", "簡易ビューワへ(&V)"), MenuKind::Item, Opening::Modal},
+    SideWindowRow{SideWindow::Game, "mnuGoGame", POTEDEN_TR_NOOP("poteden::FormMain", "ゲーム画面へ(&G)"), MenuKind::Item, Opening::Modal},
+    SideWindowRow{SideWindow::History, "mnuHistory", POTEDEN_TR_NOOP("poteden::FormMain", "計算履歴(&R)"), MenuKind::Item, Opening::Kept},
+    SideWindowRow{SideWindow::Version, "mnuVersion", POTEDEN_TR_NOOP("poteden::FormMain", "バージョン(&V)"), MenuKind::Action, Opening::Modal},
 };
 static_assert(inNameOrder(kSideWindows, &SideWindowRow::id), "each row sits at its window's index");
 static_assert(std::ranges::none_of(kSideWindows, [](const SideWindowRow& row) { return row.kind == MenuKind::Menu; }),

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>CaptionClock</name>
+    <message>
+        <source>日曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ電卓２</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpGuide</name>
     <message>
         <source>ぽてこ電卓２ 面積・体積計算 そうさほうほう</source>
@@ -70,6 +105,390 @@
     <name>poteden::FormMain</name>
     <message>
         <source>ぽてこ電卓２ ヘルプ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー対応表を非表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー対応表を表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マジでやめる？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプファイルを開けませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>式と答えをコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>割る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掛ける</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>引く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小数点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>足す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>階乗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネイパー定数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｘを呼び出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｙを呼び出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｚを呼び出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円周率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整数部の商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整数の割り算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整数部の商の余り</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>べき乗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正弦(サイン)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余弦(コサイン)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正接(タンジェント)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆正弦(ｱｰｸｻｲﾝ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆余弦(ｱｰｸｺｻｲﾝ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆正接(ｱｰｸﾀﾝｼﾞｪﾝﾄ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線正弦(ﾊｲﾊﾟﾎﾞﾘｯｸｻｲﾝ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線余弦(ﾊｲﾊﾟﾎﾞﾘｯｸｺｻｲﾝ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線正接(ﾊｲﾊﾟﾎﾞﾘｯｸﾀﾝｼﾞｪﾝﾄ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指数関数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常用対数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自然対数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小公倍数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大公約数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イコール</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To メモリ X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答えを変数 Ｘ に格納</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To メモリ Ｙ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答えを変数 Ｙ に格納</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To メモリ Ｚ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答えを変数 Ｚ に格納</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｘ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｙ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｚ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリ X 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｘ の値を消去</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリ Ｙ 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｙ の値を消去</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリ Ｚ 消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数 Ｚ の値を消去</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラジアン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー対応表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左のコマンドに右のキーボードが対応</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イコール：Shift キーか Enter キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリア：Esc キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整数の割り算：F1 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正弦(サイン)：F2 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆正弦(アークサイン)：F3 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線正弦(ハイパボリックサイン)：F4 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平方根：R キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆数：G キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>階乗：F キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ネイパー定数：E キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整数部の商の余り：F5 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余弦(コサイン)：F6 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆余弦(アークコサイン)：F7 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線余弦(ハイパボリックコサイン)：F8 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｘを呼び出し：X キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｙを呼び出し：Y キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変数Ｚを呼び出し：Z キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円周率：P キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>べき乗：F9 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正接(タンジェント)：F10 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆正接(アークタンジェント)：F11 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双曲線正接(ハイパボリックタンジェント)：F12 キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>他画面へ(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面積・体積計算(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オマケ計算(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簡易ビューワへ(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲーム画面へ(&amp;G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バージョン(&amp;V)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
