@@ -32,12 +32,12 @@ constexpr Ink kLinkInk = Ink::fixed(0x00FFFFFF);
 constexpr Look kLinkLook{.points = 9, .bold = true, .underline = true, .text = kLinkInk};
 
 constexpr ControlSpec kLabels[] = {
-    {.name = "lblTitle", .caption = "ぽてこ電卓 ２", .rect = {960, 240, 3525, 480},
+    {.name = "lblTitle", .caption = QT_TRANSLATE_NOOP("poteden::frmAbout", "ぽてこ電卓 ２"), .rect = {960, 240, 3525, 480},
      .alignment = Qt::AlignTop | Qt::AlignLeft, .look = {.points = 21.75, .bold = true, .text = kInk}},
     // No caption: the version line, known only at run time.
     {.name = "lblVersion", .rect = {1650, 1200, 2385, 225}, .alignment = Qt::AlignTop | Qt::AlignLeft,
      .look = {.points = 9, .text = kInk}},
-    {.name = "lbl00", .caption = "作者：ぽてこ", .rect = {1380, 1605, 2205, 330},
+    {.name = "lbl00", .caption = QT_TRANSLATE_NOOP("poteden::frmAbout", "作者：ぽてこ"), .rect = {1380, 1605, 2205, 330},
      .alignment = Qt::AlignTop | Qt::AlignLeft, .look = {.points = 9, .text = kInk}},
     {.name = "lblMail", .caption = kMailAddress, .rect = {1080, 1980, 2955, 255},
      .alignment = Qt::AlignTop | Qt::AlignHCenter, .look = kLinkLook, .accessibleName = kMailAddress,
@@ -66,7 +66,7 @@ constexpr ControlSpec kOkButton{"cmdOK", "OK", {3420, 2880, 1380, 345}};
 frmAbout::frmAbout(Opener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener))
 {
     setWindowFlags(kFixedDialog);
-    setWindowTitle(qs("ぽてこ電卓２のバージョン情報"));
+    setWindowTitle(tr("ぽてこ電卓２のバージョン情報"));
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     // The background image covers every pixel, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -93,7 +93,7 @@ void frmAbout::buildControls()
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAccessibleName(qs("アイコン"));
+    picIcon->setAccessibleName(tr("アイコン"));
     const QPixmap picture = appIcon().pixmap(QSize(kIconPixels, kIconPixels), devicePixelRatioF());
     picIcon->setPixmap(picture);
     // The box takes the size of its picture.

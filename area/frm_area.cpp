@@ -65,24 +65,24 @@ constexpr ControlSpec kMeasureBoxes[kMeasureCount] = {
 static_assert(inNameOrder(kMeasureLabels, &ControlSpec::tag) && inNameOrder(kMeasureBoxes, &ControlSpec::index),
               "each row sits at its measure's index");
 
-constexpr ControlSpec kClear{.name = "cmdClear", .caption = "クリア(&C)", .rect = {120, 1680, 1515, 375},
-                             .tooltip = "入力した値をクリアします", .look = kKeyLook};
+constexpr ControlSpec kClear{.name = "cmdClear", .caption = QT_TRANSLATE_NOOP("poteden::frmArea", "クリア(&C)"), .rect = {120, 1680, 1515, 375},
+                             .tooltip = QT_TRANSLATE_NOOP("poteden::frmArea", "入力した値をクリアします"), .look = kKeyLook};
 constexpr ControlSpec kResultCaption{.name = "lbl2", .caption = "", .rect = {1440, 1140, 1995, 255},
                                      .alignment = Qt::AlignHCenter, .look = kCaptionLook,
-                                     .accessibleName = "求めるもの"};
+                                     .accessibleName = QT_TRANSLATE_NOOP("poteden::frmArea", "求めるもの")};
 // The design paints the answer in the desktop's title-bar text colour, which Qt has no
 // role for; on the desktops it was made for that colour is white.
 constexpr ControlSpec kAnswer{.name = "lblAnswer", .caption = "", .rect = {1440, 1380, 1995, 255},
                               .alignment = Qt::AlignRight,
                               .look = {.frame = Frame::Single, .text = Ink::desktop(QPalette::WindowText),
                                        .ground = Ink::fixed(0x00FFFFFF), .indent = 3},
-                              .accessibleName = "答え"};
+                              .accessibleName = QT_TRANSLATE_NOOP("poteden::frmArea", "答え")};
 constexpr ControlSpec kKind{.name = "lblKind", .caption = "", .rect = {120, 3480, 1485, 255},
                             .alignment = Qt::AlignHCenter, .look = {.points = 9.75, .bold = true, .frame = Frame::Single},
-                            .accessibleName = "選んだ図形"};
+                            .accessibleName = QT_TRANSLATE_NOOP("poteden::frmArea", "選んだ図形")};
 // Every picture at the same place, element n of "ImgZ" for picture number n; each is
 // described by its shape's name.
-constexpr ControlSpec kDiagram{.name = "ImgZ", .rect = {1680, 3360, 3090, 1965}, .accessibleName = "図形の図",
+constexpr ControlSpec kDiagram{.name = "ImgZ", .rect = {1680, 3360, 3090, 1965}, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmArea", "図形の図"),
                                .role = QAccessible::Graphic};
 
 // The keys stand in a grid of three columns, the clear key first, then the shape
@@ -103,12 +103,12 @@ constexpr std::array<ControlSpec, kShapeCount> kShapeKeys = shapeKeys();
 
 enum class AreaMenu { Close, Shapes, ShowShapes, HideShapes, Help, HelpItem };
 constexpr MenuRow<AreaMenu> kMenus[] = {
-    {"mnuClose", "やめる(&X)", MenuKind::Action, AreaMenu::Close},
-    {"mnuSub", "図形表示(&S)", MenuKind::Menu, AreaMenu::Shapes},
-    {"mnuSubView", "ひょうじ", MenuKind::Item, AreaMenu::ShowShapes},
-    {"mnuSubNon", "いらない", MenuKind::Item, AreaMenu::HideShapes},
-    {"mnuHelp", "へるぷ(&H)", MenuKind::Menu, AreaMenu::Help},
-    {"mnuHelpMe", "そうさほうほう", MenuKind::Item, AreaMenu::HelpItem},
+    {"mnuClose", QT_TRANSLATE_NOOP("poteden::frmArea", "やめる(&X)"), MenuKind::Action, AreaMenu::Close},
+    {"mnuSub", QT_TRANSLATE_NOOP("poteden::frmArea", "図形表示(&S)"), MenuKind::Menu, AreaMenu::Shapes},
+    {"mnuSubView", QT_TRANSLATE_NOOP("poteden::frmArea", "ひょうじ"), MenuKind::Item, AreaMenu::ShowShapes},
+    {"mnuSubNon", QT_TRANSLATE_NOOP("poteden::frmArea", "いらない"), MenuKind::Item, AreaMenu::HideShapes},
+    {"mnuHelp", QT_TRANSLATE_NOOP("poteden::frmArea", "へるぷ(&H)"), MenuKind::Menu, AreaMenu::Help},
+    {"mnuHelpMe", QT_TRANSLATE_NOOP("poteden::frmArea", "そうさほうほう"), MenuKind::Item, AreaMenu::HelpItem},
 };
 
 }  // namespace
@@ -118,7 +118,7 @@ frmArea::frmArea() : frmArea(Services{}) {}
 frmArea::frmArea(Services services) : QMainWindow(nullptr), services_(std::move(services))
 {
     setObjectName(QStringLiteral("frmArea"));
-    setWindowTitle(qs("ぽてこ電卓２ 面積・体積計算画面"));
+    setWindowTitle(tr("ぽてこ電卓２ 面積・体積計算画面"));
     // A fixed single border with a minimise button and no maximise button.
     setWindowFlags(kFixedWindow);
     if (services_.programFolder.isEmpty())
@@ -137,10 +137,12 @@ void frmArea::buildControls(QWidget* client)
         const Measure measure = measureAt(i);
         ControlSpec labelRow = kMeasureLabels[i];
         labelRow.caption = MeasureCaption(measure);
+        labelRow.context = kShapeTexts;
         QLabel* caption = makeLabel(client, labelRow);
 
         ControlSpec boxRow = kMeasureBoxes[i];
         boxRow.accessibleName = MeasureCaption(measure);
+        boxRow.context = kShapeTexts;
         QLineEdit* box = makeTextBox(client, boxRow);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->installEventFilter(this);
@@ -159,6 +161,7 @@ void frmArea::buildControls(QWidget* client)
         const Shape shape = shapeAt(i);
         ControlSpec row = kShapeKeys[i];
         row.caption = ShapeCaption(shape);
+        row.context = kShapeTexts;
         QPushButton* key = makeButton(client, row);
         connect(key, &QPushButton::clicked, this, [this, shape] { cmdCalc_Click(shape); });
         key->installEventFilter(this);
@@ -170,7 +173,7 @@ void frmArea::buildControls(QWidget* client)
         row.index = diagramNumber(diagram);
         ImgZ[row.index] = placeControl(new DiagramView(diagram, client), row);
         if (diagram)
-            ImgZ[row.index]->setAccessibleDescription(qs(ShapeCaption(*diagram)));
+            ImgZ[row.index]->setAccessibleDescription(translated(kShapeTexts, ShapeCaption(*diagram)));
     }
 
     lblKind = makeResultLabel(client, kKind);
@@ -220,7 +223,7 @@ void frmArea::Form_Load()
     setClientHeight(kClientHeightKeys);
     if (services_.otherInstanceRunning && services_.otherInstanceRunning()) {
         refused_ = true;
-        showMessage(nullptr, qs("既に起動されています"), qs("システム起動エラー"));
+        showMessage(nullptr, tr("既に起動されています"), tr("システム起動エラー"));
         // Ends the event loop without closing anything: no window's close step runs.
         QCoreApplication::exit(1);
         return;
@@ -241,14 +244,15 @@ void frmArea::cmdCalc_Click(Shape shape)
     showDiagram(shape);
     for (int i = 0; i < kMeasureCount; ++i)
         txtInput.values[i]->setText(qs(out.Inputs.values[i]));
-    lblKind->showText(qs(out.KindCaption));
-    lbl2->showText(qs(out.ResultCaption));
+    lblKind->showText(translated(kShapeTexts, out.KindCaption.c_str()));
+    lbl2->showText(translated(kShapeTexts, out.ResultCaption.c_str()));
     if (out.Succeeded) {
         lblAnswer->showText(qs(out.AnswerCaption));
-        announce(lblAnswer, qs(out.ResultCaption) + u' ' + qs(out.AnswerCaption));
+        announce(lblAnswer, lbl2->wholeText() + u' ' + qs(out.AnswerCaption));
         return;
     }
-    showMessage(this, qs(out.ErrorMessage), qs(out.ErrorTitle), BoxIcon::Warning);
+    showMessage(this, translated(kShapeTexts, out.ErrorMessage.c_str()), translated(kShapeTexts, out.ErrorTitle.c_str()),
+                BoxIcon::Warning);
     txtInput[out.FocusInput]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/look.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -51,7 +52,7 @@ public:
         if (dashed)
             pen.setDashPattern({2.5, 1.5});
         add(line(a, b), pen);
-        scene_.labels.push_back({qs(name), label, colour});
+        scene_.labels.push_back({QCoreApplication::translate("ShapeDiagrams", name), label, colour});
     }
 
     void ellipse(QPointF centre, double rx, double ry)
@@ -104,29 +105,29 @@ void triangle(Sketch& s)
 {
     const QPointF left(22, 100), right(132, 100), apex(62, 18), foot(62, 100);
     s.body(QPolygonF{left, right, apex});
-    s.measure(apex, foot, kRed, "高さ", {82, 70}, true);
-    s.measure(left, right, kBlue, "底辺", {77, 114});
+    s.measure(apex, foot, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {82, 70}, true);
+    s.measure(left, right, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "底辺"), {77, 114});
 }
 
 void rectangleAndParallelogram(Sketch& s)
 {
     // A rectangle and a parallelogram share the formula: 縦 is the height over 横.
     s.body(QPolygonF{{24, 28}, {86, 28}, {86, 96}, {24, 96}});
-    s.measure({24, 28}, {24, 96}, kRed, "縦", {11, 62});
-    s.measure({24, 96}, {86, 96}, kBlue, "横", {55, 111});
+    s.measure({24, 28}, {24, 96}, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {11, 62});
+    s.measure({24, 96}, {86, 96}, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "横"), {55, 111});
 
     s.body(QPolygonF{{106, 96}, {168, 96}, {190, 28}, {128, 28}});
-    s.measure({128, 28}, {128, 96}, kRed, "縦", {140, 62}, true);
-    s.measure({106, 96}, {168, 96}, kBlue, "横", {137, 111});
+    s.measure({128, 28}, {128, 96}, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {140, 62}, true);
+    s.measure({106, 96}, {168, 96}, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "横"), {137, 111});
 }
 
 void trapezoid(Sketch& s)
 {
     const QPointF bl(24, 100), br(162, 100), tr(124, 30), tl(58, 30);
     s.body(QPolygonF{bl, br, tr, tl});
-    s.measure(tl, tr, kGreen, "上底", {91, 19});
-    s.measure({100, 30}, {100, 100}, kRed, "高さ", {122, 66}, true);
-    s.measure(bl, br, kBlue, "底辺", {93, 114});
+    s.measure(tl, tr, kGreen, QT_TRANSLATE_NOOP("ShapeDiagrams", "上底"), {91, 19});
+    s.measure({100, 30}, {100, 100}, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {122, 66}, true);
+    s.measure(bl, br, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "底辺"), {93, 114});
 }
 
 void circle(Sketch& s)
@@ -134,7 +135,7 @@ void circle(Sketch& s)
     const QPointF centre(92, 64);
     s.ellipse(centre, 52, 52);
     s.dot(centre);
-    s.measure(centre, {144, 64}, kRed, "半径", {118, 54});
+    s.measure(centre, {144, 64}, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "半径"), {118, 54});
 }
 
 // A sphere seen from above, in front and to the right, with the eighth nearest
@@ -189,7 +190,7 @@ void sphereWithCut(Sketch& s)
         path.closeSubpath();
         s.body(path);
     }
-    s.measure(centre, project(x), kRed, "半径", {154, 82});
+    s.measure(centre, project(x), kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "半径"), {154, 82});
     s.dot(centre);
 }
 
@@ -205,9 +206,9 @@ void triangularPrism(Sketch& s)
     s.edge(p3, q3, true);
     s.edge(p1, p3, true);
     s.edge(p2, p3, true);
-    s.measure(foot, p3, kGreen, "縦", {101, 95}, true);
-    s.measure(p2, q2, kRed, "高さ", {148, 77});
-    s.measure(p1, p2, kBlue, "底辺", {74, 119});
+    s.measure(foot, p3, kGreen, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {101, 95}, true);
+    s.measure(p2, q2, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {148, 77});
+    s.measure(p1, p2, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "底辺"), {74, 119});
 }
 
 void rectangularBox(Sketch& s)
@@ -221,9 +222,9 @@ void rectangularBox(Sketch& s)
     s.edge(a + depth, a, true);
     s.edge(a + depth, b + depth, true);
     s.edge(a + depth, d + depth, true);
-    s.measure(a, b, kBlue, "横", {76, 117});
-    s.measure(b, b + depth, kGreen, "縦", {152, 99});
-    s.measure(d, a, kRed, "高さ", {16, 74});
+    s.measure(a, b, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "横"), {76, 117});
+    s.measure(b, b + depth, kGreen, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {152, 99});
+    s.measure(d, a, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {16, 74});
 }
 
 void cylinder(Sketch& s)
@@ -240,8 +241,8 @@ void cylinder(Sketch& s)
     s.hiddenHalfEllipse(bottom, rx, ry);
     s.ellipse(top, rx, ry);
     s.dot(top);
-    s.measure(top, top + QPointF(rx, 0), kBlue, "半径", {100, 11});
-    s.measure(top + QPointF(rx, 0), bottom + QPointF(rx, 0), kRed, "高さ", {142, 68});
+    s.measure(top, top + QPointF(rx, 0), kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "半径"), {100, 11});
+    s.measure(top + QPointF(rx, 0), bottom + QPointF(rx, 0), kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {142, 68});
 }
 
 void triangularPyramid(Sketch& s)
@@ -254,9 +255,9 @@ void triangularPyramid(Sketch& s)
     s.edge(p1, p3, true);
     s.edge(p2, p3, true);
     s.edge(p3, apex, true);
-    s.measure(foot, p3, kGreen, "縦", {112, 93}, true);
-    s.measure(apex, base, kRed, "高さ", {70, 68}, true);
-    s.measure(p1, p2, kBlue, "底辺", {82, 119});
+    s.measure(foot, p3, kGreen, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {112, 93}, true);
+    s.measure(apex, base, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {70, 68}, true);
+    s.measure(p1, p2, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "底辺"), {82, 119});
 }
 
 void rectangularPyramid(Sketch& s)
@@ -269,9 +270,9 @@ void rectangularPyramid(Sketch& s)
     s.edge(a, d, true);
     s.edge(d, c, true);
     s.edge(d, apex, true);
-    s.measure(apex, centre, kRed, "高さ", {131, 74}, true);
-    s.measure(a, b, kBlue, "横", {69, 119});
-    s.measure(b, c, kGreen, "縦", {158, 107});
+    s.measure(apex, centre, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {131, 74}, true);
+    s.measure(a, b, kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "横"), {69, 119});
+    s.measure(b, c, kGreen, QT_TRANSLATE_NOOP("ShapeDiagrams", "縦"), {158, 107});
 }
 
 void cone(Sketch& s)
@@ -286,9 +287,9 @@ void cone(Sketch& s)
     s.body(body);
     s.hiddenHalfEllipse(centre, rx, ry);
     s.dot(centre);
-    s.measure(apex, centre, kRed, "高さ", {61, 73}, true);
+    s.measure(apex, centre, kRed, QT_TRANSLATE_NOOP("ShapeDiagrams", "高さ"), {61, 73}, true);
     // The base leaves no room for the name inside it: it stands past the rim, at the line's end.
-    s.measure(centre, centre + QPointF(rx, 0), kBlue, "半径", {153, 98});
+    s.measure(centre, centre + QPointF(rx, 0), kBlue, QT_TRANSLATE_NOOP("ShapeDiagrams", "半径"), {153, 98});
 }
 
 struct FigureSpec {

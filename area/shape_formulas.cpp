@@ -2,6 +2,7 @@
 
 #include "engine/numeric_text.h"
 #include "engine/table_order.h"
+#include "engine/text_marks.h"
 
 #include <cmath>
 #include <cstddef>
@@ -21,17 +22,17 @@ struct MeasureSpec {
 };
 
 constexpr MeasureSpec kMeasures[kMeasureCount] = {
-    {Height, "高さ", "正しい高さを入れてください。", "高さの値が大きすぎて計算できません。"},
-    {Base, "底辺", "正しい底辺を入れてください。", "底辺の値が大きすぎて計算できません。"},
-    {Top, "上辺", "正しい上辺を入れてください。", "上辺の値が大きすぎて計算できません。"},
-    {Length, "縦", "正しい縦を入れてください。", "縦の値が大きすぎて計算できません。"},
-    {Width, "横", "正しい横を入れてください。", "横の値が大きすぎて計算できません。"},
-    {Radius, "半径", "正しい半径を入れてください。", "半径の値が大きすぎて計算できません。"},
+    {Height, POTEDEN_TR_NOOP("ShapeFormulas", "高さ"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい高さを入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "高さの値が大きすぎて計算できません。")},
+    {Base, POTEDEN_TR_NOOP("ShapeFormulas", "底辺"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい底辺を入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "底辺の値が大きすぎて計算できません。")},
+    {Top, POTEDEN_TR_NOOP("ShapeFormulas", "上辺"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい上辺を入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "上辺の値が大きすぎて計算できません。")},
+    {Length, POTEDEN_TR_NOOP("ShapeFormulas", "縦"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい縦を入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "縦の値が大きすぎて計算できません。")},
+    {Width, POTEDEN_TR_NOOP("ShapeFormulas", "横"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい横を入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "横の値が大きすぎて計算できません。")},
+    {Radius, POTEDEN_TR_NOOP("ShapeFormulas", "半径"), POTEDEN_TR_NOOP("ShapeFormulas", "正しい半径を入れてください。"), POTEDEN_TR_NOOP("ShapeFormulas", "半径の値が大きすぎて計算できません。")},
 };
 static_assert(inNameOrder(kMeasures, &MeasureSpec::measure), "each row sits at its measure's index");
 
-constexpr char kErrorTitle[] = "入力エラー";
-constexpr char kResultTooLarge[] = "答えが大きすぎて計算できません。";
+constexpr char kErrorTitle[] = POTEDEN_TR_NOOP("ShapeFormulas", "入力エラー");
+constexpr char kResultTooLarge[] = POTEDEN_TR_NOOP("ShapeFormulas", "答えが大きすぎて計算できません。");
 constexpr char kPlaceholder[] = "0";
 constexpr double kCircle = 3.14;
 
@@ -48,26 +49,26 @@ struct ShapeSpec {
 
 // Each expression is written in the order it is evaluated: left to right.
 constexpr ShapeSpec kShapes[kShapeCount] = {
-    {Shape::Triangle, "三角形", "三角形の面積", {Height, Base}, 2,
+    {Shape::Triangle, POTEDEN_TR_NOOP("ShapeFormulas", "三角形"), POTEDEN_TR_NOOP("ShapeFormulas", "三角形の面積"), {Height, Base}, 2,
      [](const Measures& m) { return m[Height] * m[Base] / 2; }},
-    {Shape::Rectangle, "四角形", "四角形の面積", {Length, Width}, 2,
+    {Shape::Rectangle, POTEDEN_TR_NOOP("ShapeFormulas", "四角形"), POTEDEN_TR_NOOP("ShapeFormulas", "四角形の面積"), {Length, Width}, 2,
      [](const Measures& m) { return m[Length] * m[Width]; }},
-    {Shape::Trapezoid, "台形", "台形の面積", {Height, Base, Top}, 3,
+    {Shape::Trapezoid, POTEDEN_TR_NOOP("ShapeFormulas", "台形"), POTEDEN_TR_NOOP("ShapeFormulas", "台形の面積"), {Height, Base, Top}, 3,
      [](const Measures& m) { return m[Height] * (m[Base] + m[Top]) / 2; }},
-    {Shape::Circle, "円", "円の面積", {Radius}, 1, [](const Measures& m) { return m[Radius] * m[Radius] * kCircle; }},
-    {Shape::Sphere, "球", "球の体積", {Radius}, 1,
+    {Shape::Circle, POTEDEN_TR_NOOP("ShapeFormulas", "円"), POTEDEN_TR_NOOP("ShapeFormulas", "円の面積"), {Radius}, 1, [](const Measures& m) { return m[Radius] * m[Radius] * kCircle; }},
+    {Shape::Sphere, POTEDEN_TR_NOOP("ShapeFormulas", "球"), POTEDEN_TR_NOOP("ShapeFormulas", "球の体積"), {Radius}, 1,
      [](const Measures& m) { return m[Radius] * m[Radius] * m[Radius] * kCircle * 4 / 3; }},
-    {Shape::TriangularPrism, "三角柱", "三角柱の体積", {Height, Length, Base}, 3,
+    {Shape::TriangularPrism, POTEDEN_TR_NOOP("ShapeFormulas", "三角柱"), POTEDEN_TR_NOOP("ShapeFormulas", "三角柱の体積"), {Height, Length, Base}, 3,
      [](const Measures& m) { return m[Base] * m[Length] / 2 * m[Height]; }},
-    {Shape::RectangularPrism, "四角柱", "四角柱の体積", {Height, Length, Width}, 3,
+    {Shape::RectangularPrism, POTEDEN_TR_NOOP("ShapeFormulas", "四角柱"), POTEDEN_TR_NOOP("ShapeFormulas", "四角柱の体積"), {Height, Length, Width}, 3,
      [](const Measures& m) { return m[Height] * m[Length] * m[Width]; }},
-    {Shape::Cylinder, "円柱", "円柱の体積", {Radius, Height}, 2,
+    {Shape::Cylinder, POTEDEN_TR_NOOP("ShapeFormulas", "円柱"), POTEDEN_TR_NOOP("ShapeFormulas", "円柱の体積"), {Radius, Height}, 2,
      [](const Measures& m) { return m[Radius] * m[Radius] * kCircle * m[Height]; }},
-    {Shape::TriangularPyramid, "三角錐", "三角錐の体積", {Height, Base, Length}, 3,
+    {Shape::TriangularPyramid, POTEDEN_TR_NOOP("ShapeFormulas", "三角錐"), POTEDEN_TR_NOOP("ShapeFormulas", "三角錐の体積"), {Height, Base, Length}, 3,
      [](const Measures& m) { return m[Base] * m[Length] / 2 * m[Height] / 3; }},
-    {Shape::RectangularPyramid, "四角錐", "四角錐の体積", {Height, Length, Width}, 3,
+    {Shape::RectangularPyramid, POTEDEN_TR_NOOP("ShapeFormulas", "四角錐"), POTEDEN_TR_NOOP("ShapeFormulas", "四角錐の体積"), {Height, Length, Width}, 3,
      [](const Measures& m) { return m[Height] * m[Length] * m[Width] / 3; }},
-    {Shape::Cone, "円錐", "円錐の体積", {Height, Radius}, 2,
+    {Shape::Cone, POTEDEN_TR_NOOP("ShapeFormulas", "円錐"), POTEDEN_TR_NOOP("ShapeFormulas", "円錐の体積"), {Height, Radius}, 2,
      [](const Measures& m) { return m[Radius] * m[Radius] * kCircle * m[Height] / 3; }},
 };
 static_assert(inNameOrder(kShapes, &ShapeSpec::shape), "each row sits at its shape's index");

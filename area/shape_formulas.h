@@ -75,6 +75,9 @@ struct ShapeOutcome {
     Measure FocusInput = {};    // only when not Succeeded: the box that takes the focus
 };
 
+// The context the texts of shapes and measures are marked in (engine/text_marks.h).
+inline constexpr char kShapeTexts[] = "ShapeFormulas";
+
 ShapeOutcome EvaluateShape(Shape shape, const MeasureTexts& texts);
 
 // The caption of a measurement box ("高さ" … "半径").

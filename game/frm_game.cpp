@@ -37,35 +37,35 @@ constexpr Look kRank{.points = 9, .bold = true, .frame = Frame::Single,  // the 
 // others are captions.
 constexpr ControlSpec kLabels[] = {
     {.name = "lblHint", .caption = "×", .rect = {120, 60, 555, 495}, .alignment = Qt::AlignHCenter,
-     .look = kTarget, .accessibleName = "押す数字"},
-    {.name = "Label1", .caption = "←これと同じ数字を押せ", .rect = {900, 120, 2175, 375}, .index = 0},
-    {.name = "Label1", .caption = "残りタイム", .rect = {3480, 120, 975, 255}, .index = 1},
+     .look = kTarget, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "押す数字")},
+    {.name = "Label1", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "←これと同じ数字を押せ"), .rect = {900, 120, 2175, 375}, .index = 0},
+    {.name = "Label1", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "残りタイム"), .rect = {3480, 120, 975, 255}, .index = 1},
     {.name = "lblTime", .caption = "0", .rect = {4620, 60, 615, 315}, .alignment = Qt::AlignHCenter,
-     .look = kCounter, .accessibleName = "残りタイム"},
-    {.name = "Label1", .caption = "得点", .rect = {3480, 480, 975, 255}, .index = 2},
+     .look = kCounter, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "残りタイム")},
+    {.name = "Label1", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "得点"), .rect = {3480, 480, 975, 255}, .index = 2},
     {.name = "lblScore", .caption = "0", .rect = {4620, 420, 615, 315}, .alignment = Qt::AlignHCenter,
-     .look = kCounter, .accessibleName = "得点"},
+     .look = kCounter, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "得点")},
     {.name = "lblHelp",
-     .caption = "これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。",
+     .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。"),
      .rect = {120, 1680, 5235, 495}, .alignment = Qt::AlignHCenter, .look = kHelp},
-    {.name = "lblRank", .caption = "１位", .rect = {120, 2280, 555, 315}, .index = 0, .alignment = Qt::AlignHCenter,
+    {.name = "lblRank", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "１位"), .rect = {120, 2280, 555, 315}, .index = 0, .alignment = Qt::AlignHCenter,
      .look = kRank},
-    {.name = "lblRank", .caption = "２位", .rect = {120, 2640, 555, 315}, .index = 1, .alignment = Qt::AlignHCenter,
+    {.name = "lblRank", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "２位"), .rect = {120, 2640, 555, 315}, .index = 1, .alignment = Qt::AlignHCenter,
      .look = kRank},
-    {.name = "lblRank", .caption = "３位", .rect = {120, 3000, 555, 315}, .index = 2, .alignment = Qt::AlignHCenter,
+    {.name = "lblRank", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "３位"), .rect = {120, 3000, 555, 315}, .index = 2, .alignment = Qt::AlignHCenter,
      .look = kRank},
     {.name = "lblRankScore", .caption = "", .rect = {780, 2280, 615, 315}, .index = 0, .alignment = Qt::AlignRight,
-     .look = kRank, .accessibleName = "１位の得点"},
+     .look = kRank, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "１位の得点")},
     {.name = "lblRankScore", .caption = "", .rect = {780, 2640, 615, 315}, .index = 1, .alignment = Qt::AlignRight,
-     .look = kRank, .accessibleName = "２位の得点"},
+     .look = kRank, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "２位の得点")},
     {.name = "lblRankScore", .caption = "", .rect = {780, 3000, 615, 315}, .index = 2, .alignment = Qt::AlignRight,
-     .look = kRank, .accessibleName = "３位の得点"},
+     .look = kRank, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "３位の得点")},
     {.name = "lblRankName", .caption = "", .rect = {1500, 2280, 3855, 315}, .index = 0, .look = kRank,
-     .accessibleName = "１位の名前", .cut = CutSide::End},
+     .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "１位の名前"), .cut = CutSide::End},
     {.name = "lblRankName", .caption = "", .rect = {1500, 2640, 3855, 315}, .index = 1, .look = kRank,
-     .accessibleName = "２位の名前", .cut = CutSide::End},
+     .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "２位の名前"), .cut = CutSide::End},
     {.name = "lblRankName", .caption = "", .rect = {1500, 3000, 3855, 315}, .index = 2, .look = kRank,
-     .accessibleName = "３位の名前", .cut = CutSide::End},
+     .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "３位の名前"), .cut = CutSide::End},
 };
 
 // The keys "cmdPush", whose captions are the deal's.
@@ -75,11 +75,11 @@ constexpr ControlSpec kPushKeys[GameRounds::kKeyCount] = {
 };
 static_assert(inNameOrder(kPushKeys, &ControlSpec::index), "each row sits at its key's index");
 
-constexpr ControlSpec kStart{"cmdStart", "ゲームスタート(&S)", {3240, 840, 2115, 315}};
-constexpr ControlSpec kEnd{"cmdEnd", "ゲームエンド(&X)", {3240, 1260, 2115, 315}};
-constexpr ControlSpec kName{.name = "txtName", .caption = "", .rect = {120, 3540, 3435, 270}, .accessibleName = "名前"};
-constexpr ControlSpec kSave{.name = "cmdSave", .caption = "保存", .rect = {3660, 3540, 1695, 255},
-                            .accessibleName = "名前を保存"};
+constexpr ControlSpec kStart{"cmdStart", QT_TRANSLATE_NOOP("poteden::frmGame", "ゲームスタート(&S)"), {3240, 840, 2115, 315}};
+constexpr ControlSpec kEnd{"cmdEnd", QT_TRANSLATE_NOOP("poteden::frmGame", "ゲームエンド(&X)"), {3240, 1260, 2115, 315}};
+constexpr ControlSpec kName{.name = "txtName", .caption = "", .rect = {120, 3540, 3435, 270}, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "名前")};
+constexpr ControlSpec kSave{.name = "cmdSave", .caption = QT_TRANSLATE_NOOP("poteden::frmGame", "保存"), .rect = {3660, 3540, 1695, 255},
+                            .accessibleName = QT_TRANSLATE_NOOP("poteden::frmGame", "名前を保存")};
 
 }  // namespace
 
@@ -88,7 +88,7 @@ frmGame::frmGame(Services services, QWidget* parent)
 {
     setWindowFlags(kFixedDialog);
     setObjectName(QStringLiteral("frmGame"));
-    setWindowTitle(qs("ぽてこミニゲーム"));
+    setWindowTitle(tr("ぽてこミニゲーム"));
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     buildControls();
     Form_Load();
@@ -161,7 +161,7 @@ void frmGame::cmdStart_Click()
     setPushKeysEnabled(true);
     cmdEnd->setEnabled(false);
     showDeal();
-    announce(lblHint, qs("スタート。押す数字は %1").arg(lblHint->wholeText()));
+    announce(lblHint, tr("スタート。押す数字は %1").arg(lblHint->wholeText()));
 }
 
 void frmGame::cmdPush_Click(int index)
@@ -169,7 +169,7 @@ void frmGame::cmdPush_Click(int index)
     const bool hit = game_.press(index);
     lblScore->showText(qs(game_.scoreText()));
     showDeal();
-    announce(lblHint, qs(hit ? "あたり。次は %1" : "はずれ。次は %1").arg(lblHint->wholeText()));
+    announce(lblHint, (hit ? tr("あたり。次は %1") : tr("はずれ。次は %1")).arg(lblHint->wholeText()));
 }
 
 void frmGame::TimerG_Timer()
@@ -181,8 +181,8 @@ void frmGame::TimerG_Timer()
     cmdStart->setEnabled(true);
     cmdEnd->setEnabled(true);
     setPushKeysEnabled(false);
-    announce(lblScore, qs("ゲーム終了。得点 %1").arg(lblScore->wholeText()));
-    showMessage(this, qs("終了！"), qs("ゲーム終了"));
+    announce(lblScore, tr("ゲーム終了。得点 %1").arg(lblScore->wholeText()));
+    showMessage(this, tr("終了！"), tr("ゲーム終了"));
     TimerG->stop();
     services_.table.LastScore = game_.score();
     if (services_.table.CheckRankIn()) {

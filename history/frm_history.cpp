@@ -26,15 +26,15 @@ constexpr int kClientHeight = 3600;
 
 // The display lines' face: the answers read here as they did on the calculator.
 constexpr ControlSpec kList{.name = "lstHistory", .rect = {120, 120, 6525, 2955},
-                            .look = {.points = 11.25, .bold = true}, .accessibleName = "計算履歴"};
-constexpr ControlSpec kEmptyNote{.name = "lblEmpty", .caption = "計算履歴はまだありません",
+                            .look = {.points = 11.25, .bold = true}, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmHistory", "計算履歴")};
+constexpr ControlSpec kEmptyNote{.name = "lblEmpty", .caption = QT_TRANSLATE_NOOP("poteden::frmHistory", "計算履歴はまだありません"),
                                  .rect = {240, 1350, 6285, 495}, .alignment = Qt::AlignHCenter};
-constexpr ControlSpec kHint{"lblHint", "ダブルクリックか Enter で答えを呼び出します", {120, 3180, 4815, 255}};
-constexpr ControlSpec kClearAll{"cmdClearAll", "すべて消去", {5055, 3150, 1590, 330}, "計算履歴をすべて消去します"};
+constexpr ControlSpec kHint{"lblHint", QT_TRANSLATE_NOOP("poteden::frmHistory", "ダブルクリックか Enter で答えを呼び出します"), {120, 3180, 4815, 255}};
+constexpr ControlSpec kClearAll{"cmdClearAll", QT_TRANSLATE_NOOP("poteden::frmHistory", "すべて消去"), {5055, 3150, 1590, 330}, QT_TRANSLATE_NOOP("poteden::frmHistory", "計算履歴をすべて消去します")};
 
 QString accessibleLine(const HistoryEntry& entry)
 {
-    return qs("式 ") + qs(entry.formula) + qs("、答え ") + qs(entry.answer);
+    return frmHistory::tr("式 %1、答え %2").arg(qs(entry.formula), qs(entry.answer));
 }
 
 bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
@@ -75,7 +75,7 @@ frmHistory::frmHistory(CalcHistory& history, Recall recall, CalculatorKey calcul
     setObjectName(QStringLiteral("frmHistory"));
     // A plain widget would be taken for a pane of another window.
     setAccessibleRole(this, QAccessible::Window);
-    setWindowTitle(qs("ぽてこ電卓２ 計算履歴"));
+    setWindowTitle(tr("ぽてこ電卓２ 計算履歴"));
     setWindowFlags(kFixedWindow);
     // The user reads cut lines here while working in the calculator.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -93,7 +93,7 @@ void frmHistory::buildControls()
     cutRowsInMiddle(lstHistory);
     lstHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstHistory->setAccessibleDescription(qs(kHint.caption));
+    lstHistory->setAccessibleDescription(tr(kHint.caption));
     lstHistory->setContextMenuPolicy(Qt::CustomContextMenu);
     // Typed text belongs to the calculator, not to a search through the lines.
     lstHistory->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -109,7 +109,7 @@ void frmHistory::buildControls()
     lblHint = makeLabel(this, kHint);
 
     cmdClearAll = makeButton(this, kClearAll);
-    cmdClearAll->setAccessibleDescription(qs(kClearAll.tooltip));
+    cmdClearAll->setAccessibleDescription(tr(kClearAll.tooltip));
     cmdClearAll->installEventFilter(this);
     connect(cmdClearAll, &QPushButton::clicked, this, &frmHistory::cmdClearAll_Click);
 
@@ -208,7 +208,7 @@ void frmHistory::lstHistory_Menu(const QPoint& pos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("historyMenu"));
-    QAction* copy = menu.addAction(qs("コピー"));
+    QAction* copy = menu.addAction(tr("コピー"));
     copy->setEnabled(!lstHistory->selectedItems().isEmpty());
     connect(copy, &QAction::triggered, this, &frmHistory::lstHistory_Copy);
     menu.exec(lstHistory->viewport()->mapToGlobal(pos));
@@ -216,7 +216,7 @@ void frmHistory::lstHistory_Menu(const QPoint& pos)
 
 void frmHistory::cmdClearAll_Click()
 {
-    if (!askYesNo(this, qs("計算履歴をすべて消去しますか？"), qs(kHistoryTitle)))
+    if (!askYesNo(this, tr("計算履歴をすべて消去しますか？"), qs(kHistoryTitle)))
         return;
     const std::vector<Notice> notices = history_.clear();
     lstHistory->clear();

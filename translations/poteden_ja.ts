@@ -102,6 +102,204 @@
     </message>
 </context>
 <context>
+    <name>ShapeDiagrams</name>
+    <message>
+        <source>高さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底辺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上底</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFormulas</name>
+    <message>
+        <source>高さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい高さを入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高さの値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底辺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい底辺を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底辺の値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上辺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい上辺を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上辺の値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい縦を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦の値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい横を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横の値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正しい半径を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半径の値が大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力エラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答えが大きすぎて計算できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角形の面積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角形の面積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台形の面積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円の面積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>球の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角柱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角柱の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角柱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角柱の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円柱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円柱の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角錐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角錐の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角錐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四角錐の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>poteden::FormMain</name>
     <message>
         <source>ぽてこ電卓２ ヘルプ</source>
@@ -493,6 +691,77 @@
     </message>
 </context>
 <context>
+    <name>poteden::FormSub</name>
+    <message>
+        <source>素数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>素数か調べる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>うるう年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>うるう年か調べる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16進数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16進数にする</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 進数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8進数にする</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 進数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2進数にする</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値は半角で９ケタまでにしてね</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答えは</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ電卓２ 第２画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>poteden::TextWindow</name>
     <message>
         <source>読むだけの文章です。矢印キーで読み進めます。</source>
@@ -504,6 +773,297 @@
     </message>
     <message>
         <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>poteden::frmAbout</name>
+    <message>
+        <source>ぽてこ電卓 ２</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作者：ぽてこ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ電卓２のバージョン情報</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アイコン</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>poteden::frmArea</name>
+    <message>
+        <source>クリア(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力した値をクリアします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>求めるもの</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだ図形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>図形の図</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>やめる(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>図形表示(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ひょうじ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>いらない</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>へるぷ(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そうさほうほう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ電卓２ 面積・体積計算画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既に起動されています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>システム起動エラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>poteden::frmGame</name>
+    <message>
+        <source>押す数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>←これと同じ数字を押せ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残りタイム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>１位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>２位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>３位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>１位の得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>２位の得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>３位の得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>１位の名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>２位の名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>３位の名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲームスタート(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲームエンド(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前を保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこミニゲーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スタート。押す数字は %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>あたり。次は %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>はずれ。次は %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲーム終了。得点 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>poteden::frmHistory</name>
+    <message>
+        <source>計算履歴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴はまだありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ダブルクリックか Enter で答えを呼び出します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべて消去</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴をすべて消去します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>式 %1、答え %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ電卓２ 計算履歴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴をすべて消去しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>poteden::frmView</name>
+    <message>
+        <source>テキスト</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ドライブ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル一覧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テキスト表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像とテキストを消去します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像とテキストを消去</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>簡易ビューワ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像を読み込んでいます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像 %1 を表示しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像 %1 を読み込めませんでした</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,11 +39,11 @@ constexpr ControlSpec operationKey(const char* name, const char* caption, Twips 
 }
 
 constexpr OperationKey kOperationKeys[] = {
-    {operationKey("cmdSubPrime", "素数", {120, 1020, 735, 315}, "素数か調べる"), primeAnswer, true},
-    {operationKey("cmdSubLeapY", "うるう年", {900, 1020, 855, 315}, "うるう年か調べる"), LeapYearAnswer, true},
-    {operationKey("cmdSubTo16", "16進数", {1800, 1020, 855, 315}, "16進数にする"), HexAnswer, false},
-    {operationKey("cmdSubTo8", "8 進数", {2700, 1020, 855, 315}, "8進数にする"), OctalAnswer, false},
-    {operationKey("cmdSubTo2", "2 進数", {3600, 1020, 855, 315}, "2進数にする"), BinaryAnswer, false},
+    {operationKey("cmdSubPrime", QT_TRANSLATE_NOOP("poteden::FormSub", "素数"), {120, 1020, 735, 315}, QT_TRANSLATE_NOOP("poteden::FormSub", "素数か調べる")), primeAnswer, true},
+    {operationKey("cmdSubLeapY", QT_TRANSLATE_NOOP("poteden::FormSub", "うるう年"), {900, 1020, 855, 315}, QT_TRANSLATE_NOOP("poteden::FormSub", "うるう年か調べる")), LeapYearAnswer, true},
+    {operationKey("cmdSubTo16", QT_TRANSLATE_NOOP("poteden::FormSub", "16進数"), {1800, 1020, 855, 315}, QT_TRANSLATE_NOOP("poteden::FormSub", "16進数にする")), HexAnswer, false},
+    {operationKey("cmdSubTo8", QT_TRANSLATE_NOOP("poteden::FormSub", "8 進数"), {2700, 1020, 855, 315}, QT_TRANSLATE_NOOP("poteden::FormSub", "8進数にする")), OctalAnswer, false},
+    {operationKey("cmdSubTo2", QT_TRANSLATE_NOOP("poteden::FormSub", "2 進数"), {3600, 1020, 855, 315}, QT_TRANSLATE_NOOP("poteden::FormSub", "2進数にする")), BinaryAnswer, false},
 };
 
 constexpr int kClientWidth = 4680;
@@ -51,19 +51,19 @@ constexpr int kClientHeight = 1455;
 
 // The hint beside the input is its description for a screen reader.
 constexpr ControlSpec kInput{.name = "TxtSubInput", .rect = {120, 180, 1395, 315}, .alignment = Qt::AlignRight,
-                             .accessibleName = "数値"};
-constexpr ControlSpec kHint{.name = "LblHint", .caption = "数値は半角で９ケタまでにしてね", .rect = {1680, 120, 1815, 375},
+                             .accessibleName = QT_TRANSLATE_NOOP("poteden::FormSub", "数値")};
+constexpr ControlSpec kHint{.name = "LblHint", .caption = QT_TRANSLATE_NOOP("poteden::FormSub", "数値は半角で９ケタまでにしてね"), .rect = {1680, 120, 1815, 375},
                             .alignment = Qt::AlignLeft | Qt::AlignTop, .look = {.wrap = true}};
-constexpr ControlSpec kAnswer{.name = "lblSubAnswer", .caption = "答えは", .rect = {960, 660, 2835, 255},
+constexpr ControlSpec kAnswer{.name = "lblSubAnswer", .caption = QT_TRANSLATE_NOOP("poteden::FormSub", "答えは"), .rect = {960, 660, 2835, 255},
                               .alignment = Qt::AlignHCenter,
                               .look = {.frame = Frame::Single, .text = Ink::desktop(QPalette::WindowText),
                                        .ground = Ink::fixed(0x00FFFFC0)},
-                              .accessibleName = "答え"};
+                              .accessibleName = QT_TRANSLATE_NOOP("poteden::FormSub", "答え")};
 constexpr ControlSpec kClear{.name = "cmdSubClear", .caption = "Ｃ", .rect = {120, 660, 735, 315},
-                             .accessibleName = "クリア"};
+                             .accessibleName = QT_TRANSLATE_NOOP("poteden::FormSub", "クリア")};
 
 enum class SubMenu { Back };
-constexpr MenuRow<SubMenu> kMenus[] = {{"mnuBack", "戻る(&B)", MenuKind::Action, SubMenu::Back}};
+constexpr MenuRow<SubMenu> kMenus[] = {{"mnuBack", QT_TRANSLATE_NOOP("poteden::FormSub", "戻る(&B)"), MenuKind::Action, SubMenu::Back}};
 
 }  // namespace
 
@@ -71,7 +71,7 @@ FormSub::FormSub(QWidget* owner)
     : QDialog(owner, kFixedDialog)
 {
     setObjectName(QStringLiteral("FormSub"));
-    setWindowTitle(qs("ぽてこ電卓２ 第２画面"));
+    setWindowTitle(tr("ぽてこ電卓２ 第２画面"));
 
     auto* menu = new QMenuBar(this);
     buildMenuBar(menu, kMenus,

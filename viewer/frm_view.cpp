@@ -44,35 +44,35 @@ constexpr int kClientWidth = 6285;
 constexpr int kClientHeight = 6270;
 
 constexpr ControlSpec kOptType[2] = {
-    {"optType", "テキスト", {120, 120, 1035, 195}, nullptr, 0},
-    {"optType", "画像", {1320, 120, 1035, 195}, nullptr, 1},
+    {"optType", QT_TRANSLATE_NOOP("poteden::frmView", "テキスト"), {120, 120, 1035, 195}, nullptr, 0},
+    {"optType", QT_TRANSLATE_NOOP("poteden::frmView", "画像"), {1320, 120, 1035, 195}, nullptr, 1},
 };
-constexpr ControlSpec kExit{"cmdExit", "終了(&X)", {3120, 60, 3015, 375}};
+constexpr ControlSpec kExit{"cmdExit", QT_TRANSLATE_NOOP("poteden::frmView", "終了(&X)"), {3120, 60, 3015, 375}};
 // The lists and the picture are described by what they hold: the volume, the folder's
 // path, the file chosen and the picture shown.
-constexpr ControlSpec kDriveSelect{.name = "DriveSelect", .rect = {60, 420, 2955, 300}, .accessibleName = "ドライブ"};
-constexpr ControlSpec kDirSelect{.name = "DirSelect", .rect = {60, 840, 2955, 1560}, .accessibleName = "フォルダ"};
+constexpr ControlSpec kDriveSelect{.name = "DriveSelect", .rect = {60, 420, 2955, 300}, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "ドライブ")};
+constexpr ControlSpec kDirSelect{.name = "DirSelect", .rect = {60, 840, 2955, 1560}, .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "フォルダ")};
 constexpr ControlSpec kFileSelect{.name = "FileSelect", .rect = {3060, 480, 3135, 1890},
-                                  .accessibleName = "ファイル一覧"};
+                                  .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "ファイル一覧")};
 constexpr ControlSpec kTextDisp{.name = "txtDisp", .caption = "Text1", .rect = {60, 2460, 6135, 3735},
-                                .accessibleName = "テキスト表示"};
+                                .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "テキスト表示")};
 constexpr ControlSpec kFrame{"Frame", nullptr, {60, kFrameTop, 6135, 3735}};
 // The picture area, in the frame's coordinates.
 constexpr ControlSpec kPicView{.name = "PicView", .rect = {0, 0, kPictureBoxStartWidth, kPictureBoxStartHeight},
-                               .accessibleName = "画像", .role = QAccessible::Graphic};
+                               .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "画像"), .role = QAccessible::Graphic};
 constexpr ControlSpec kVScrol{.name = "VScrol", .rect = {kViewportWidth, 0, 255, 3495},
-                              .accessibleName = kVerticalScrollBarName};
+                              .accessibleName = kVerticalScrollBarName, .context = "Kit"};
 constexpr ControlSpec kHScrol{.name = "HScrol", .rect = {0, kViewportHeight, 5895, 255},
-                              .accessibleName = kHorizontalScrollBarName};
+                              .accessibleName = kHorizontalScrollBarName, .context = "Kit"};
 constexpr ControlSpec kDummy{.name = "cmdDummy", .caption = "×", .rect = {kViewportWidth, kViewportHeight, 255, 255},
-                             .tooltip = "画像とテキストを消去します", .accessibleName = "画像とテキストを消去"};
+                             .tooltip = QT_TRANSLATE_NOOP("poteden::frmView", "画像とテキストを消去します"), .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "画像とテキストを消去")};
 // Over the middle of the viewport while a picture loads.
 constexpr ControlSpec kLoading{.name = "lblLoading",
-                               .caption = "読み込み中…",
+                               .caption = QT_TRANSLATE_NOOP("poteden::frmView", "読み込み中…"),
                                .rect = {(kViewportWidth - 1800) / 2, (kViewportHeight - 375) / 2, 1800, 375},
                                .alignment = Qt::AlignHCenter,
                                .look = {.frame = Frame::Single, .ground = Ink::desktop(QPalette::Window)},
-                               .accessibleName = "読み込み中"};
+                               .accessibleName = QT_TRANSLATE_NOOP("poteden::frmView", "読み込み中")};
 
 constexpr int kPixelTwips = 15;
 
@@ -111,7 +111,7 @@ frmView::frmView(QWidget* owner, Places places, PictureReader readPicture)
 {
     connect(pictures_, &PictureLoader::loaded, this, &frmView::showPicture);
     setObjectName(QStringLiteral("frmView"));
-    setWindowTitle(qs("簡易ビューワ"));
+    setWindowTitle(tr("簡易ビューワ"));
     setWindowIcon(viewerIcon());
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     buildControls();
@@ -158,7 +158,7 @@ void frmView::buildControls()
     connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
 
     for (int i = 1; i >= 0; --i) {
-        optType[i] = placeControl(new QRadioButton(qs(kOptType[i].caption), this), kOptType[i]);
+        optType[i] = placeControl(new QRadioButton(tr(kOptType[i].caption), this), kOptType[i]);
         connect(optType[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optType_Click();
@@ -203,7 +203,7 @@ void frmView::buildPictureArea()
 
     // Drops and clicks go through it to the picture underneath.
     lblLoading = makeLabel(Frame, kLoading);
-    lblLoading->setAccessibleDescription(qs("画像を読み込んでいます"));
+    lblLoading->setAccessibleDescription(tr("画像を読み込んでいます"));
     lblLoading->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblLoading->hide();
 
@@ -431,7 +431,7 @@ void frmView::pictureLoaded(bool shown)
 {
     if (shown)
         PicView->setAccessibleDescription(pictureName_);
-    announce(PicView, (shown ? qs("画像 %1 を表示しました") : qs("画像 %1 を読み込めませんでした")).arg(pictureName_));
+    announce(PicView, (shown ? tr("画像 %1 を表示しました") : tr("画像 %1 を読み込めませんでした")).arg(pictureName_));
 }
 
 void frmView::cmdDummy_Click()

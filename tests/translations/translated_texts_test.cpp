@@ -1,0 +1,182 @@
+// Every text a user sees in a window went through the translation in the context
+// lupdate filed it under. A translator that knows exactly the texts of the source
+// language's file (context and text) wraps each in marks; a Japanese word outside
+// the marks is a text no translation would reach: a literal nobody marked, a mark
+// lupdate cannot read, or a lookup in the wrong context.
+#include "about/frm_about.h"
+#include "area/frm_area.h"
+#include "game/frm_game.h"
+#include "history/calc_history.h"
+#include "history/frm_history.h"
+#include "main_window/form_main.h"
+#include "utilities/form_sub.h"
+#include "viewer/frm_view.h"
+#include "tests/game/game_fakes.h"
+#include "tests/history/history_fakes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace poteden;
+
+namespace {
+
+constexpr QChar kOpen = u'⟦';
+constexpr QChar kClose = u'⟧';
+
+// Marks the texts of a .ts file, and only those.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"source")
+                known_.insert(context + u'\x4' + xml.readElementText());
+        }
+    }
+
+    bool isEmpty() const override { return known_.isEmpty(); }
+    qsizetype count() const { return known_.size(); }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        const QString source = QString::fromUtf8(sourceText);
+        if (known_.contains(QString::fromUtf8(context) + u'\x4' + source))
+            return kOpen + source + kClose;
+        return {};
+    }
+
+private:
+    QSet<QString> known_;
+};
+
+// What is left of `text` once every marked part is taken out; a mark a label's cut
+// left open runs to the end.
+QString unmarked(const QString& text)
+{
+    static const QRegularExpression marked(u"⟦[^⟧]*(⟧|$)"_s);
+    return QString(text).remove(marked);
+}
+
+bool hasJapanese(const QString& text)
+{
+    static const QRegularExpression words(u"[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF66}-\\x{FF9F}]"_s);
+    return text.contains(words);
+}
+
+// Every text of `window` a user sees or hears that a translation did not reach.
+QStringList untranslated(const QWidget& window)
+{
+    QStringList seen{window.windowTitle()};
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* w : widgets) {
+        seen << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            seen << button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            seen << label->text();
+        for (const QAction* action : w->actions())
+            seen << action->text() << action->toolTip();
+    }
+    // Not texts of a language: the maker's name, which the best three show until a
+    // player saves one, and the release date's line, which the version's core writes
+    // whole.
+    static const QRegularExpression notTexts(u"^(ぽてこ|Ver .*日\\))$"_s);
+    QStringList left;
+    for (const QString& text : seen) {
+        if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
+            left << text;
+    }
+    return left;
+}
+
+}  // namespace
+
+class TranslatedTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(translator_.count() > 0);
+        QVERIFY(QCoreApplication::installTranslator(&translator_));
+    }
+
+    void windowsShowOnlyTranslatedTexts_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"calculator", "area", "utilities", "viewer", "game", "version", "history"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+
+    void windowsShowOnlyTranslatedTexts()
+    {
+        QFETCH(QString, which);
+        const std::unique_ptr<QWidget> window = open(which);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList left = untranslated(*window);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+    }
+
+    void theCheckSeesAnUnmarkedText()
+    {
+        QLabel label(u"⟦計算履歴⟧ 残りタイム"_s);
+        QCOMPARE(untranslated(label), QStringList{label.text()});
+    }
+
+private:
+    std::unique_ptr<QWidget> open(const QString& which)
+    {
+        if (which == u"calculator")
+            return std::make_unique<FormMain>();
+        if (which == u"area")
+            return std::make_unique<frmArea>(frmArea::Services{});
+        if (which == u"utilities")
+            return std::make_unique<FormSub>();
+        if (which == u"viewer") {
+            const std::string path = QFile::encodeName(folder_.path()).toStdString();
+            return std::make_unique<frmView>(nullptr, frmView::Places{path, path, {Volume{"/", ""}}});
+        }
+        if (which == u"game")
+            return std::make_unique<frmGame>(frmGame::Services{table_, store_, random_, clock_});
+        if (which == u"version")
+            return std::make_unique<frmAbout>(Opener{});
+        return std::make_unique<frmHistory>(calculations_, [](const std::string&) {},
+                                            [](const QKeyEvent&) { return false; });
+    }
+
+    MarkingTranslator translator_{QStringLiteral(POTEDEN_SOURCE_TEXTS)};
+    QTemporaryDir folder_;
+    Ranking table_;
+    MemoryStore store_;
+    ScriptedRandom random_;
+    SetClock clock_;
+    FakeHistoryStore history_;
+    CalcHistory calculations_{history_};
+};
+
+QTEST_MAIN(TranslatedTextsTest)
+#include "translated_texts_test.moc"
