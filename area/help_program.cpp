@@ -1,7 +1,8 @@
 #include "area/help_program.h"
 
 #include "platform/app_folder.h"
-#include "platform/utf8_text.h"
+
+#include <QCoreApplication>
 
 namespace poteden {
 
@@ -9,9 +10,9 @@ QString startHelpProgram(const QString& programFolder, const ProgramStarter& sta
 {
     const QString program = findHelpProgram(programFolder);
     if (program.isEmpty())
-        return qs("ヘルプファイルが見つかりません。");
+        return QCoreApplication::translate("poteden::frmArea", "ヘルプファイルが見つかりません。");
     if (!start || !start(program, {QStringLiteral("[A]")}))
-        return qs("ヘルプファイルを起動できませんでした。");
+        return QCoreApplication::translate("poteden::frmArea", "ヘルプファイルを起動できませんでした。");
     return {};
 }
 

@@ -39,6 +39,7 @@
 #pragma once
 
 #include "engine/notice.h"
+#include "engine/text_marks.h"
 #include "game/ranking_store.h"
 
 #include <array>
@@ -50,8 +51,10 @@ namespace poteden {
 
 // The name a place shows, and then stores, while it has none.
 inline constexpr char kDefaultRankName[] = "ぽてこ";
-inline constexpr char kRankWriteError[] = "最高得点の書きこみエラー";
-inline constexpr char kRankReadError[] = "保存された最高得点を読めませんでした。";
+// The context the boxes of the best three are marked in (engine/text_marks.h).
+inline constexpr char kRankingTexts[] = "Ranking";
+inline constexpr char kRankWriteError[] = POTEDEN_TR_NOOP("Ranking", "最高得点の書きこみエラー");
+inline constexpr char kRankReadError[] = POTEDEN_TR_NOOP("Ranking", "保存された最高得点を読めませんでした。");
 
 struct RankRow {
     std::string score;

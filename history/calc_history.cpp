@@ -12,11 +12,11 @@ using State = HistoryStore::Stored::State;
 
 constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 
-constexpr char kUnusable[] = "計算履歴のファイルを使えないため、計算履歴を保存できません。"
-                             "この回の計算履歴は、終了するまで計算履歴の画面に残ります。";
-constexpr char kNotSaved[] = "計算履歴を保存できませんでした。次に計算したときにもう一度保存します。";
-constexpr char kNotCleared[] = "保存された計算履歴を消去できませんでした。";
-constexpr char kSetAside[] = "計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。";
+constexpr char kUnusable[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のファイルを使えないため、計算履歴を保存できません。"
+                                                            "この回の計算履歴は、終了するまで計算履歴の画面に残ります。");
+constexpr char kNotSaved[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴を保存できませんでした。次に計算したときにもう一度保存します。");
+constexpr char kNotCleared[] = POTEDEN_TR_NOOP("CalcHistory", "保存された計算履歴を消去できませんでした。");
+constexpr char kSetAside[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。");
 constexpr char kNoRoom[] = "読めない行のために、計算履歴が保存できる大きさに収まりません";
 
 }  // namespace
@@ -26,14 +26,15 @@ CalcHistory::CalcHistory(HistoryStore& store) : store_(store) {}
 // `text`, then the place and what went wrong there on a line of their own.
 Notice CalcHistory::notice(const std::string& text, const std::string& problem) const
 {
-    return Notice{text + "\n" + store_.place() + (problem.empty() ? "" : ": " + problem), kHistoryTitle};
+    return Notice{text + "\n" + store_.place() + (problem.empty() ? "" : ": " + problem), kHistoryTitle,
+                  kHistoryTexts};
 }
 
 Notice CalcHistory::setAsideNotice(const std::string& reason, const std::string& setAsideAs) const
 {
     return Notice{std::string(kSetAside) + "\n理由: " + reason + "\n残したファイル: " + setAsideAs
                       + "\n新しいファイル: " + store_.place(),
-                  kHistoryTitle};
+                  kHistoryTitle, kHistoryTexts};
 }
 
 std::vector<Notice> CalcHistory::load()

@@ -29,6 +29,7 @@
 #pragma once
 
 #include "engine/notice.h"
+#include "engine/text_marks.h"
 #include "history/history_entry.h"
 #include "history/history_store.h"
 
@@ -38,7 +39,9 @@
 
 namespace poteden {
 
-inline constexpr char kHistoryTitle[] = "計算履歴";
+// The context the boxes of the history are marked in (engine/text_marks.h).
+inline constexpr char kHistoryTexts[] = "CalcHistory";
+inline constexpr char kHistoryTitle[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴");
 
 class CalcHistory {
 public:

@@ -5,6 +5,7 @@
 #include "widgets/cut_rows.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/translated.h"
 #include "widgets/window_kinds.h"
 
 #include <QAction>
@@ -216,7 +217,7 @@ void frmHistory::lstHistory_Menu(const QPoint& pos)
 
 void frmHistory::cmdClearAll_Click()
 {
-    if (!askYesNo(this, tr("計算履歴をすべて消去しますか？"), qs(kHistoryTitle)))
+    if (!askYesNo(this, tr("計算履歴をすべて消去しますか？"), translated(kHistoryTexts, kHistoryTitle)))
         return;
     const std::vector<Notice> notices = history_.clear();
     lstHistory->clear();

@@ -33,6 +33,29 @@
     </message>
 </context>
 <context>
+    <name>CalcHistory</name>
+    <message>
+        <source>計算履歴のファイルを使えないため、計算履歴を保存できません。この回の計算履歴は、終了するまで計算履歴の画面に残ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴を保存できませんでした。次に計算したときにもう一度保存します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存された計算履歴を消去できませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算履歴</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CaptionClock</name>
     <message>
         <source>日曜日</source>
@@ -68,6 +91,93 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>ファイルではなくフォルダーです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルではなく名前付きパイプ（FIFO）です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルではなくデバイスです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルではなくソケットです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクの先にファイルがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大きすぎます（%1 バイト。上限は %2 バイト）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書きこみが許可されていないファイルです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使用中です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読んでいる間にほかのプログラムが書き換えました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>途中にフォルダーではないものがあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクが循環しています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み取り専用のドライブにあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルの大きさの上限に達しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み書きに失敗しました（入出力エラー）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エラー %1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpGuide</name>
     <message>
         <source>ぽてこ電卓２ 面積・体積計算 そうさほうほう</source>
@@ -98,6 +208,44 @@
     </message>
     <message>
         <source>起動エラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberAnswers</name>
+    <message>
+        <source>正しい数字を入れてね</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力エラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これは素数じゃないよ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これは素数だよ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その年はうるう年だぜ！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その年はうるう年じゃない！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ranking</name>
+    <message>
+        <source>最高得点の書きこみエラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存された最高得点を読めませんでした。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -296,6 +444,25 @@
     </message>
     <message>
         <source>円錐の体積</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerNotices</name>
+    <message>
+        <source>ファイルのオープンに失敗しました。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オープンエラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像が大きすぎるため表示できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示できるのは２億６千万画素までです。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,6 +1022,14 @@
     </message>
     <message>
         <source>システム起動エラー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプファイルを起動できませんでした。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "widgets/menu_table.h"
 #include "widgets/message_box.h"
 #include "widgets/result_label.h"
+#include "widgets/translated.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 #include "utilities/number_answers.h"
@@ -118,7 +119,7 @@ void FormSub::operationKey_Click(int index)
         refuse();
         return;
     }
-    showAnswer(qs(*answer));
+    showAnswer(translated(kNumberTexts, answer->c_str()));
     if (key.focusToInput)
         TxtSubInput->setFocus();
 }
@@ -141,8 +142,7 @@ void FormSub::showAnswer(const QString& text)
 
 void FormSub::refuse()
 {
-    const Notice refusal = InputRefusal();
-    showMessage(this, qs(refusal.text), qs(refusal.title));
+    showNotices(this, {InputRefusal()});
     TxtSubInput->setFocus();
 }
 

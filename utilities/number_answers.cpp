@@ -1,12 +1,17 @@
 #include "utilities/number_answers.h"
 
 #include "engine/numeric_text.h"
+#include "engine/text_marks.h"
 
 #include <cstdint>
 
 namespace poteden {
 
-Notice InputRefusal() { return {"正しい数字を入れてね", "入力エラー"}; }
+Notice InputRefusal()
+{
+    return {POTEDEN_TR_NOOP("NumberAnswers", "正しい数字を入れてね"), POTEDEN_TR_NOOP("NumberAnswers", "入力エラー"),
+            kNumberTexts};
+}
 
 std::string DecToBin(std::int32_t n)
 {
@@ -64,7 +69,8 @@ SubAnswer PrimeAnswer(std::string_view text, DivisorSearch search)
         // 5 gives 2.5 and so 2, 4.6 gives 2.3 and so 2.
         const std::int32_t bound = RoundToWhole(value / 2, 32);
         const std::int32_t n = RoundToWhole(value, 32);
-        return search(n, bound) ? "これは素数じゃないよ" : "これは素数だよ";
+        return search(n, bound) ? POTEDEN_TR_NOOP("NumberAnswers", "これは素数じゃないよ")
+                                 : POTEDEN_TR_NOOP("NumberAnswers", "これは素数だよ");
     });
 }
 
@@ -74,7 +80,8 @@ SubAnswer LeapYearAnswer(std::string_view text)
         const double value = TextToNumber(text);
         if (value == 0.0)
             return std::nullopt;
-        return IsLeapYear(RoundToWhole(value, 32)) ? "その年はうるう年だぜ！" : "その年はうるう年じゃない！";
+        return IsLeapYear(RoundToWhole(value, 32)) ? POTEDEN_TR_NOOP("NumberAnswers", "その年はうるう年だぜ！")
+                                                   : POTEDEN_TR_NOOP("NumberAnswers", "その年はうるう年じゃない！");
     });
 }
 

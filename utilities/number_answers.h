@@ -21,6 +21,11 @@ namespace poteden {
 
 using SubAnswer = std::optional<std::string>;
 
+// The context the answers and the refusal are marked in (engine/text_marks.h); the
+// window looks an answer up there, where the digits of a conversion find nothing and
+// stay as they are.
+inline constexpr char kNumberTexts[] = "NumberAnswers";
+
 // "正しい数字を入れてね" titled "入力エラー", the window's one message.
 Notice InputRefusal();
 

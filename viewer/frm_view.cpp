@@ -462,7 +462,7 @@ void frmView::done(int result)
 
 void frmView::refuseFile(const Notice& failure)
 {
-    showMessage(this, qs(failure.text), qs(failure.title), BoxIcon::None);
+    showNotices(this, {failure});
 }
 
 // The design has no cancel key: Esc closes nothing.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/notice.h"
+#include "engine/text_marks.h"
 #include "viewer/picture_head.h"
 
 #include <string_view>
@@ -11,13 +12,22 @@
 
 namespace poteden {
 
-inline Notice OpenFailure() { return {"ファイルのオープンに失敗しました。", "オープンエラー"}; }
+// The context the viewer's boxes are marked in (engine/text_marks.h).
+inline constexpr char kViewerTexts[] = "ViewerNotices";
+
+inline Notice OpenFailure()
+{
+    return {POTEDEN_TR_NOOP("ViewerNotices", "ファイルのオープンに失敗しました。"),
+            POTEDEN_TR_NOOP("ViewerNotices", "オープンエラー"), kViewerTexts};
+}
 
 // The second line names the limit the viewer holds to.
 static_assert(kMostPicturePixels == 260'000'000);
 inline Notice PictureTooLarge()
 {
-    return {"画像が大きすぎるため表示できません。\n表示できるのは２億６千万画素までです。", "オープンエラー"};
+    return {POTEDEN_TR_NOOP("ViewerNotices", "画像が大きすぎるため表示できません。") "\n"
+                POTEDEN_TR_NOOP("ViewerNotices", "表示できるのは２億６千万画素までです。"),
+            POTEDEN_TR_NOOP("ViewerNotices", "オープンエラー"), kViewerTexts};
 }
 
 // "<folder> を開けません: <why>", the reason in words, under the application's title.
