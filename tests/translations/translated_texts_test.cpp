@@ -11,6 +11,7 @@
 #include "main_window/form_main.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
+#include "tests/common/box_answerer.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
 
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -84,6 +87,21 @@ bool hasJapanese(const QString& text)
     return text.contains(words);
 }
 
+// The texts of `seen` that a translation did not reach.
+QStringList untranslated(const QStringList& seen)
+{
+    // Not texts of a language: the maker's name, which the best three show until a
+    // player saves one, and the release date's line, which the version's core writes
+    // whole.
+    static const QRegularExpression notTexts(u"^(ぽてこ|Ver .*日\\))$"_s);
+    QStringList left;
+    for (const QString& text : seen) {
+        if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
+            left << text;
+    }
+    return left;
+}
+
 // Every text of `window` a user sees or hears that a translation did not reach.
 QStringList untranslated(const QWidget& window)
 {
@@ -100,16 +118,7 @@ QStringList untranslated(const QWidget& window)
         for (const QAction* action : w->actions())
             seen << action->text() << action->toolTip();
     }
-    // Not texts of a language: the maker's name, which the best three show until a
-    // player saves one, and the release date's line, which the version's core writes
-    // whole.
-    static const QRegularExpression notTexts(u"^(ぽてこ|Ver .*日\\))$"_s);
-    QStringList left;
-    for (const QString& text : seen) {
-        if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
-            left << text;
-    }
-    return left;
+    return untranslated(seen);
 }
 
 }  // namespace
@@ -138,6 +147,40 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList left = untranslated(*window);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+    }
+
+    // What a core hands the window, a box or an answer, is translated where it is shown.
+    void coreTextsAreTranslatedWhereShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("refusal box") << QString() << u"cmdSubPrime"_s;
+        QTest::newRow("prime answer") << u"7"_s << u"cmdSubPrime"_s;
+        QTest::newRow("leap-year answer") << u"2000"_s << u"cmdSubLeapY"_s;
+    }
+
+    void coreTextsAreTranslatedWhereShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        FormSub window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* input = window.findChild<QLineEdit*>(u"TxtSubInput"_s);
+        auto* button = window.findChild<QPushButton*>(key);
+        QVERIFY(input && button);
+        input->setText(typed);
+
+        BoxAnswerer boxes;
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QStringList seen = {window.findChild<QLabel*>(u"lblSubAnswer"_s)->text()};
+        for (const SeenBox& box : boxes.seen())
+            seen << box.text << box.title;
+        QCOMPARE(boxes.seen().size(), typed.isEmpty() ? 1 : 0);
+        QVERIFY(hasJapanese(seen.join(QString())));
+        const QStringList left = untranslated(seen);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     }
 
