@@ -38,7 +38,7 @@ void Ranking::LoadRanking(const StoredEntries& stored)
 
 std::vector<Notice> Ranking::LoadRanking(RankingStore& store)
 {
-    const StoredEntries stored = store.load();
+    const StoredEntries stored = store.read();
     LoadRanking(stored);
     if (stored.readable)
         return {};
@@ -94,7 +94,7 @@ void Ranking::Insert(std::int16_t L, const std::string& P)
 std::vector<Notice> Ranking::InsertRanking(RankingStore& store)
 {
     Ranking saved = *this;
-    const StoreSaved written = store.save([this, &saved](const StoredEntries& now) {
+    const StoreSaved written = store.update([this, &saved](const StoredEntries& now) {
         saved = *this;
         saved.LoadRanking(now);
         saved.GiveNamesToNamelessPlaces();

@@ -1,6 +1,7 @@
-// The game's view of the per-user settings store: texts under application
-// "POTEDEN", section "PD_STORE", one key per entry. platform/settings_store.h keeps
-// them in the user's configuration folder; tests give a store of their own.
+// Where the best three are kept between runs, as the game sees it: texts by key, one
+// key per entry. platform/settings_store.h keeps them in the user's settings file;
+// tests give a store of their own. Its verbs are those of every store the program
+// keeps for the user (history/history_store.h): read, update, place.
 #pragma once
 
 #include <functional>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace poteden {
-
-inline constexpr char kStoreApplication[] = "POTEDEN";
-inline constexpr char kStoreSection[] = "PD_STORE";
 
 // What one reading of the store found.
 struct StoredEntries {
@@ -54,14 +52,14 @@ public:
     virtual ~RankingStore() = default;
 
     // The entries as the store holds them now, read in one go.
-    virtual StoredEntries load() = 0;
+    virtual StoredEntries read() = 0;
 
     // One save, whole or not at all. Shut off from every other save for its duration,
     // it reads the entries as they are stored at that moment, hands them to `change`
     // and writes the entries `change` returns, creating or replacing each, in one
     // step. Not written when the store could not be read, shut off or written;
     // `change` is not called when the store cannot be read.
-    virtual StoreSaved save(const Change& change) = 0;
+    virtual StoreSaved update(const Change& change) = 0;
 
     // Where the entries are kept, as the user would look for them: a file name.
     virtual std::string place() const = 0;

@@ -44,7 +44,7 @@ struct MemoryStore : poteden::RankingStore {
     static constexpr char kUnreadable[] = "ファイルではなくフォルダーです";
     static constexpr char kUnwritable[] = "ディスクに空きがありません";
 
-    poteden::StoredEntries load() override
+    poteden::StoredEntries read() override
     {
         poteden::StoredEntries stored;
         stored.readable = !unreadable;
@@ -54,14 +54,14 @@ struct MemoryStore : poteden::RankingStore {
             stored.entries[key] = text;
         return stored;
     }
-    poteden::StoreSaved save(const Change& change) override
+    poteden::StoreSaved update(const Change& change) override
     {
         ++saves;
         if (beforeSave)
             beforeSave();
         if (unreadable || failSaves)
             return {false, unreadable ? kUnreadable : kUnwritable};
-        for (const auto& [key, text] : change(load())) {
+        for (const auto& [key, text] : change(read())) {
             writes.push_back(key + "=" + text);
             entries[key] = text;
         }

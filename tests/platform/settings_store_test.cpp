@@ -94,7 +94,7 @@ bool saveScore(int score, const QString& name)
     return table.InsertRanking(store).empty();
 }
 
-std::optional<std::string> entry(const char* key) { return SettingsStore().load().read(key); }
+std::optional<std::string> entry(const char* key) { return SettingsStore().read().read(key); }
 
 QByteArray percent(const QString& text) { return text.toUtf8().toPercentEncoding(); }
 
@@ -319,7 +319,7 @@ private slots:
     {
         QFETCH(QString, text);
         SettingsStore store;
-        QVERIFY(store.save([&](const StoredEntries&) {
+        QVERIFY(store.update([&](const StoredEntries&) {
             return std::vector<StoreEntry>{{"RankName1", text.toStdString()}};
         }));
         QCOMPARE(entry("RankName1"), std::optional(text.toStdString()));
@@ -448,11 +448,11 @@ private slots:
 
         const qint64 readBefore = bytesRead();
         QCOMPARE(loadedTable(), u"1 x|1 y|1 z"_s);
-        const StoredEntries loaded = SettingsStore().load();
+        const StoredEntries loaded = SettingsStore().read();
         QVERIFY(!loaded.readable);
         QCOMPARE(QString::fromStdString(loaded.problem), problem);
         bool changeCalled = false;
-        const StoreSaved saved = SettingsStore().save([&](const StoredEntries&) {
+        const StoreSaved saved = SettingsStore().update([&](const StoredEntries&) {
             changeCalled = true;
             return std::vector<StoreEntry>{{"RankScore1", "5"}};
         });

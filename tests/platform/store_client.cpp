@@ -24,7 +24,7 @@ QString decoded(const char* argument) { return QString::fromUtf8(QByteArray::fro
 void openSettings(QSettings& settings)
 {
     settings.setFallbacksEnabled(false);
-    settings.beginGroup(poteden::kStoreSection);
+    settings.beginGroup(QStringLiteral("PD_STORE"));
 }
 
 }  // namespace
@@ -33,8 +33,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, poteden::kStoreApplication,
-                       poteden::kStoreApplication);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("POTEDEN"), QStringLiteral("POTEDEN"));
     if (mode == "save" && argc == 4) {
         poteden::SettingsStore store;
         poteden::Ranking table;
