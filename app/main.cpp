@@ -1,17 +1,18 @@
 #include "about/frm_about.h"
 #include "app/command_line.h"
+#include "app/second_start.h"
 #include "game/frm_game.h"
 #include "main_window/form_main.h"
 #include "main_window/window_pair.h"
 #include "platform/desktop_open.h"
 #include "platform/display_choice.h"
 #include "platform/history_file.h"
+#include "platform/local_file_system.h"
 #include "platform/program_starter.h"
 #include "platform/settings_store.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
-#include "widgets/second_start.h"
 
 #include <QApplication>
 
@@ -32,20 +33,22 @@ int main(int argc, char* argv[])
         return status;
 
     // What the windows work on, made once: the desktop, the game's best three with
-    // its store, which outlive every opening of the game window, and the history file.
+    // its store, which outlive every opening of the game window, the history file, and
+    // the file system the viewer reads, which outlives every picture read it starts.
     const Opener opener = desktopOpener();
     Ranking bestThree;
     SettingsStore store;
     SeededRandom random;
     SystemFineClock clock;
     HistoryFile historyFile;
+    LocalFileSystem viewerFiles;
 
     FormMain::Services formServices;
     formServices.openFile = desktopFileOpener(watchedRunner());
     FormMain form(formServices);
     form.wireHistory(historyFile);
     form.wireModalWindow<SideWindow::Utilities, FormSub>();
-    form.wireModalWindow<SideWindow::Viewer, frmView>();
+    form.wireModalWindow<SideWindow::Viewer, frmView>(frmView::Services{viewerFiles});
     form.wireModalWindow<SideWindow::Game, frmGame>(frmGame::Services{bestThree, store, random, clock});
     form.wireModalWindow<SideWindow::Version, frmAbout>(opener);
     frmArea::Services areaServices;

@@ -15,7 +15,8 @@ endfunction()
 
 # A module's window: Qt Widgets built with the kit, the library poteden_<module>, on
 # top of the module's core when there is one. LIBS: what else it uses (other windows,
-# the platform/ adapters it reaches itself).
+# cores); never an adapter of platform/, which main() makes and hands over
+# (poteden_check_windows).
 function(poteden_add_window module)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(target poteden_${module})
@@ -24,6 +25,7 @@ function(poteden_add_window module)
   if(TARGET poteden_${module}_core)
     target_link_libraries(${target} PUBLIC poteden_${module}_core)
   endif()
+  set_property(GLOBAL APPEND PROPERTY POTEDEN_WINDOWS ${target})
 endfunction()
 
 # The folders of test `name` under the build folder, made now, as the variables that
@@ -91,12 +93,62 @@ function(poteden_add_test_run name run)
 endfunction()
 
 # An adapter of platform/: one thing the operating system does for the windows and
-# cores above, the library poteden_<name>, linked only by what uses it. LIBS: what its
-# headers need too; PRIVATE_LIBS: what only its sources use.
+# cores above, the library poteden_<name>, linked only by main() and the tests that
+# use it. LIBS: what its headers need too; PRIVATE_LIBS: what only its sources use.
+# BASE: not an adapter but the small pieces every part shares (the string conversion,
+# the application folder, the ports windows are handed), which windows may link.
 function(poteden_add_adapter name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "BASE" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   set(target poteden_${name})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  if(NOT ARG_BASE)
+    set_property(GLOBAL APPEND PROPERTY POTEDEN_ADAPTERS ${target})
+  endif()
+endfunction()
+
+# Window libraries that may link an adapter all the same, as "<window>:<adapter>".
+set(POTEDEN_WINDOW_ADAPTER_EXCEPTIONS
+  # The one remaining exception: the main window's pair still reaches the X11 frames
+  # itself, until it is handed a frame port as the other windows are handed theirs.
+  poteden_window_pair:poteden_x11_frames
+)
+
+# The poteden_* libraries `target` links, directly or through others, in `result`.
+function(poteden_linked_libraries target result)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(direct ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(library IN LISTS direct interface)
+      # A static library's private links reach its users as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+      if(library MATCHES "^poteden_" AND TARGET ${library} AND NOT library IN_LIST seen)
+        list(APPEND seen ${library})
+        list(APPEND pending ${library})
+      endif()
+    endforeach()
+  endwhile()
+  set(${result} ${seen} PARENT_SCOPE)
+endfunction()
+
+# A window takes what it needs from outside in its constructor, so that main() hands
+# it the real adapters and tests their fakes: a window library (the kit included) that
+# links an adapter of platform/, even through another library, fails the configure.
+# Called once every library is made.
+function(poteden_check_windows)
+  get_property(windows GLOBAL PROPERTY POTEDEN_WINDOWS)
+  get_property(adapters GLOBAL PROPERTY POTEDEN_ADAPTERS)
+  foreach(window IN LISTS windows)
+    poteden_linked_libraries(${window} linked)
+    foreach(library IN LISTS linked)
+      if(library IN_LIST adapters AND NOT "${window}:${library}" IN_LIST POTEDEN_WINDOW_ADAPTER_EXCEPTIONS)
+        message(FATAL_ERROR "The window library ${window} links the adapter ${library}: "
+          "take what it needs in the window's constructor and let main() hand over the adapter.")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

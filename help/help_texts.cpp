@@ -44,10 +44,15 @@ QString resourceText(const QString& path)
 
 std::optional<QString> readHelpFile(const QString& path)
 {
-    const std::optional<FileHead> head = readFileHead(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes + 1);
-    if (!head || head->size > static_cast<std::uint64_t>(kMaxHelpFileBytes))
+    const std::optional<RegularFile> file = RegularFile::open(QFile::encodeName(path).constData());
+    if (!file || file->size() > static_cast<std::uint64_t>(kMaxHelpFileBytes))
         return std::nullopt;
-    return QString::fromUtf8(head->bytes.data(), static_cast<qsizetype>(head->bytes.size()));
+    QByteArray bytes(static_cast<qsizetype>(file->size()), Qt::Uninitialized);
+    const std::optional<std::size_t> got = file->readAt(0, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (!got)
+        return std::nullopt;
+    bytes.truncate(static_cast<qsizetype>(*got));
+    return QString::fromUtf8(bytes);
 }
 
 HelpText guideFor(HelpTopic topic, const QLocale& locale)

@@ -27,11 +27,10 @@ bool isFolderEntry(DIR* dir, const dirent* entry)
 
 }  // namespace
 
-std::optional<FolderEntries> readFolder(const std::string& folder, std::errc* why)
+std::optional<FolderEntries> readFolder(const std::string& folder, std::errc& why)
 {
-    const auto failed = [why] {
-        if (why)
-            *why = static_cast<std::errc>(errno);
+    const auto failed = [&why] {
+        why = static_cast<std::errc>(errno);
         return std::nullopt;
     };
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
@@ -47,7 +46,7 @@ std::optional<FolderEntries> readFolder(const std::string& folder, std::errc* wh
             break;
         }
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name.empty() || name.front() == '.')
             continue;
         (isFolderEntry(dir.get(), entry) ? entries.folders : entries.others).emplace_back(name);
     }

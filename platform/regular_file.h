@@ -1,10 +1,10 @@
-// Regular files opened for reading without ever blocking: the viewer's text files and
-// pictures. Only a regular file is opened (after following links), and it is opened
-// with O_NONBLOCK, so a FIFO, a device or a folder is refused at once instead of
-// hanging the window. Its length comes from the file system as a 64-bit size.
+// Files opened for reading without ever blocking: the files the user keeps, the read-me
+// and the viewer's files. The open is non-blocking (a FIFO would otherwise wait for a
+// writer) and never makes a terminal the program's own; a file is then judged on the
+// open descriptor, so nothing can be swapped in between the check and the read.
 //
-//   if (std::optional<FileHead> head = readFileHead("/home/u/memo.txt", 57000))
-//       use(head->bytes, head->size);
+//   if (std::optional<RegularFile> file = RegularFile::open("/home/u/memo.txt"))
+//       file->readAt(0, buffer, std::min<std::uint64_t>(file->size(), 57000));
 #pragma once
 
 #include "platform/file_descriptor.h"
@@ -12,21 +12,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <utility>
 
 namespace poteden {
+
+// `path` opened for reading without blocking; empty with errno set when it cannot be.
+FileDescriptor openWithoutBlocking(const char* path);
+
+// Reads up to `most` bytes from `offset` into `into`, fewer only at the file's end:
+// how many were read; nothing, with errno set, when a read failed.
+std::optional<std::size_t> readAt(int fd, char* into, std::size_t most, std::uint64_t offset);
 
 // An open regular file; closed when it goes out of scope.
 class RegularFile {
 public:
     // Empty when the path cannot be opened for reading or names anything but a
-    // regular file.
-    static std::optional<RegularFile> open(const std::string& path);
+    // regular file (after following links).
+    static std::optional<RegularFile> open(const char* path);
 
+    // Its length from the file system when it was opened, a 64-bit size.
     std::uint64_t size() const { return size_; }
     // Stays this file's: it is closed with it.
     int descriptor() const { return fd_.get(); }
+
+    std::optional<std::size_t> readAt(std::uint64_t offset, char* into, std::size_t most) const
+    {
+        return poteden::readAt(fd_.get(), into, most, offset);
+    }
 
 private:
     RegularFile(FileDescriptor fd, std::uint64_t size) : fd_(std::move(fd)), size_(size) {}
@@ -34,15 +46,5 @@ private:
     FileDescriptor fd_;
     std::uint64_t size_ = 0;
 };
-
-struct FileHead {
-    std::string bytes;      // the first bytes of the file, at most as many as asked for
-    std::uint64_t size = 0;  // the whole file's length
-};
-
-// The first `most` bytes of a regular file (all of it when shorter), read in a
-// single request, so a 10 GB file costs what a 57 KB one does. Empty when the file
-// cannot be opened or read, or is no regular file.
-std::optional<FileHead> readFileHead(const std::string& path, std::size_t most);
 
 }  // namespace poteden

@@ -90,9 +90,10 @@ bool MatchesPattern(std::string_view name, std::string_view pattern)
 
 bool IsUnder(std::string_view path, std::string_view root)
 {
-    if (root == "/")
-        return !path.empty() && path.front() == '/';
-    return path.substr(0, root.size()) == root && (path.size() == root.size() || path[root.size()] == '/');
+    if (root.empty() || path.substr(0, root.size()) != root)
+        return false;
+    // A root that ends in "/" ("/", "C:/") has its separator already.
+    return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
 }
 
 std::vector<FolderLink> FolderChain(std::string_view volumeRoot, std::string_view folder)

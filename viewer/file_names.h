@@ -2,9 +2,10 @@
 // wildcard patterns of the two modes, and the chain of folders the folder list
 // shows from a volume's root down to the current folder.
 //
-// Paths are UTF-8 with "/" between names. Masks know "*" (any run of characters,
-// also none) and "?" (one character); letters match without regard to case, so
-// photo.JPG is a picture.
+// Paths are in the one form Qt gives them on every system: "/" between names, and
+// a volume's root that ends in one ("/", "C:/"). Names are bytes, UTF-8 where they
+// can be read as such. Masks know "*" (any run of characters, also none) and "?" (one
+// character); letters match without regard to case, so photo.JPG is a picture.
 #pragma once
 
 #include <string>

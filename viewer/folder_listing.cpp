@@ -26,8 +26,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
     return a < b;
 }
 
-bool isHidden(const std::string& name) { return name.empty() || name.front() == '.'; }
-
 }  // namespace
 
 FolderListing ListingOf(std::vector<std::string> subfolders, std::vector<std::string> others,
@@ -35,11 +33,8 @@ FolderListing ListingOf(std::vector<std::string> subfolders, std::vector<std::st
 {
     FolderListing listing;
     listing.subfolders = std::move(subfolders);
-    std::erase_if(listing.subfolders, isHidden);
     listing.files = std::move(others);
-    std::erase_if(listing.files, [pattern](const std::string& name) {
-        return isHidden(name) || !MatchesPattern(name, pattern);
-    });
+    std::erase_if(listing.files, [pattern](const std::string& name) { return !MatchesPattern(name, pattern); });
     std::sort(listing.subfolders.begin(), listing.subfolders.end(), lessIgnoringCase);
     std::sort(listing.files.begin(), listing.files.end(), lessIgnoringCase);
     return listing;

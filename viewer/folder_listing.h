@@ -1,12 +1,12 @@
 // What the folder list and the file list show of one folder: its subfolders, and
 // the names of its other entries that match the file list's pattern.
 //
-//   std::optional<FolderEntries> entries = readFolder(folder);   // platform/folder_entries.h
+//   std::optional<FolderEntries> entries = files.readFolder(folder, why);   // viewer_file_system.h
 //   FolderListing listing = ListingOf(std::move(entries->folders), std::move(entries->others), "*.txt");
 //
-// Names starting with "." are hidden, as file managers hide them. Both lists are
-// sorted by name without regard to case; case decides only between names that are
-// otherwise equal, so the order is total.
+// The entries are those a user would see: what the system hides is left out before.
+// Both lists are sorted by name without regard to case; case decides only between
+// names that are otherwise equal, so the order is total.
 #pragma once
 
 #include <string>

@@ -1,10 +1,6 @@
 #include "viewer/frm_view.h"
 
 #include "platform/app_folder.h"
-#include "platform/folder_entries.h"
-#include "platform/regular_file.h"
-#include "platform/text_decoding.h"
-#include "platform/volume_sources.h"
 #include "viewer/file_list_model.h"
 #include "viewer/file_names.h"
 #include "viewer/folder_listing.h"
@@ -95,20 +91,19 @@ void setBar(QScrollBar* bar, const ScrollBar& state)
 
 }  // namespace
 
-frmView::Places frmView::systemPlaces()
+frmView::frmView(Services services, QWidget* owner)
+    : QDialog(owner, kFixedDialog), services_(std::move(services)), files_(new FileListModel(this))
 {
-    return {pathBytes(applicationFilesFolder()), pathBytes(QDir::currentPath()),
-            UserVolumes(ParseMounts(readMountTable()), readVolumeLabels())};
-}
-
-frmView::frmView(QWidget* owner) : frmView(owner, systemPlaces()) {}
-
-frmView::frmView(QWidget* owner, Places places, PictureReader readPicture)
-    : QDialog(owner, kFixedDialog),
-      places_(std::move(places)),
-      files_(new FileListModel(this)),
-      pictures_(new PictureLoader(std::move(readPicture), this))
-{
+    if (services_.applicationFolder.empty())
+        services_.applicationFolder = pathBytes(applicationFilesFolder());
+    if (services_.currentFolder.empty())
+        services_.currentFolder = pathBytes(QDir::currentPath());
+    if (!services_.readPicture) {
+        services_.readPicture = [&files = services_.files](const std::string& path, const std::atomic_bool& abandoned) {
+            return LoadPictureFile(files, path, abandoned);
+        };
+    }
+    pictures_ = new PictureLoader(services_.readPicture, this);
     connect(pictures_, &PictureLoader::loaded, this, &frmView::showPicture);
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(tr("簡易ビューワ"));
@@ -215,19 +210,20 @@ void frmView::buildPictureArea()
 
 void frmView::Form_Load()
 {
+    volumes_ = services_.files.volumes();
     {
         const QSignalBlocker quiet(DriveSelect);
-        for (const Volume& volume : places_.volumes)
+        for (const Volume& volume : volumes_)
             DriveSelect->addItem(shownName(volume.caption()));
     }
-    const std::optional<std::size_t> home = VolumeOf(places_.applicationFolder, places_.volumes);
+    const std::optional<std::size_t> home = VolumeOf(services_.applicationFolder, volumes_);
     if (home) {
         {
             const QSignalBlocker quiet(DriveSelect);
             DriveSelect->setCurrentIndex(static_cast<int>(*home));
         }
-        if (!setFolder(places_.applicationFolder, static_cast<int>(*home)))
-            setFolder(places_.volumes[*home].root, static_cast<int>(*home));
+        if (!setFolder(services_.applicationFolder, static_cast<int>(*home)))
+            setFolder(volumes_[*home].root, static_cast<int>(*home));
     }
     const QSignalBlocker quiet(optType[0]);
     optType[0]->setChecked(true);
@@ -256,9 +252,9 @@ void frmView::optType_Click()
 
 void frmView::DriveSelect_Change(int index)
 {
-    if (index < 0 || index >= static_cast<int>(places_.volumes.size()))
+    if (index < 0 || index >= static_cast<int>(volumes_.size()))
         return;
-    if (setFolder(FolderForVolume(places_.volumes, static_cast<std::size_t>(index), places_.currentFolder), index))
+    if (setFolder(FolderForVolume(volumes_, static_cast<std::size_t>(index), services_.currentFolder), index))
         return;
     // A volume that cannot be read (no medium, no permission) is not chosen.
     QApplication::beep();
@@ -279,7 +275,7 @@ void frmView::openFolder(const std::string& folder)
         return;
     const Notice failure = FolderUnopenable(utf8(shownName(folder)), why);
     showMessage(this, qs(failure.text), qs(failure.title));
-    std::vector<FolderLink> chain = FolderChain(places_.volumes.at(volume_).root, folder);
+    std::vector<FolderLink> chain = FolderChain(volumes_.at(volume_).root, folder);
     if (!chain.empty() && chain.back().path == folder)
         chain.pop_back();
     for (auto above = chain.rbegin(); above != chain.rend(); ++above) {
@@ -290,7 +286,8 @@ void frmView::openFolder(const std::string& folder)
 
 bool frmView::setFolder(const std::string& folder, int volume, std::errc* why)
 {
-    std::optional<FolderEntries> entries = readFolder(folder, why);
+    std::errc failure{};
+    std::optional<FolderEntries> entries = services_.files.readFolder(folder, why ? *why : failure);
     if (!entries)
         return false;
     FolderListing listing =
@@ -300,7 +297,7 @@ bool frmView::setFolder(const std::string& folder, int volume, std::errc* why)
 
     const QSignalBlocker quietFolders(DirSelect);
     DirSelect->clear();
-    const std::vector<FolderLink> chain = FolderChain(places_.volumes.at(volume).root, folder);
+    const std::vector<FolderLink> chain = FolderChain(volumes_.at(volume).root, folder);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const auto addRow = [this](const QIcon& icon, const std::string& name, const std::string& path, int depth) {
@@ -348,13 +345,13 @@ void frmView::FileSelect_Click()
 
 bool frmView::ReadTextFile(const std::string& path)
 {
-    const std::optional<FileHead> file = readFileHead(path, MaxTextBytes);
+    const std::optional<FileHead> file = ReadFileHead(services_.files, path, MaxTextBytes);
     const std::optional<TextHead> head = file ? TextHeadOf(file->bytes, file->size) : std::nullopt;
     if (!head)
         return false;
     const TextReading reading = ChooseTextEncoding(head->bytes, head->cutByLimit);
     const std::string_view bytes = std::string_view(head->bytes).substr(0, reading.length);
-    txtDisp->setPlainText(reading.encoding == TextEncoding::Utf8 ? decodeUtf8(bytes) : decodeCodePage932(bytes));
+    txtDisp->setPlainText(qs(services_.files.decode(bytes, reading.encoding)));
     return true;
 }
 

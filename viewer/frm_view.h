@@ -2,8 +2,8 @@
 // lists; the file shown as text (text mode) or as a picture (picture mode). A file
 // dropped on the text box shows as text, one dropped on the picture as a picture.
 //
-//   frmView viewer(mainWindow);   // centred over its owner when shown
-//   viewer.exec();                // "終了(&X)" or the close box ends it; Esc does not
+//   frmView viewer({files}, mainWindow);   // centred over its owner when shown
+//   viewer.exec();                         // "終了(&X)" or the close box ends it; Esc does not
 //
 // Made afresh at each opening: it starts in text mode, in the application folder,
 // with "Text1" in the text box and no picture, and keeps nothing when closed.
@@ -14,13 +14,15 @@
 // above it that can be.
 // The reading rules live in the Qt-free cores (text_head.h, text_encoding.h,
 // folder_listing.h, volumes.h, picture_scroll.h) and the file system is read through
-// platform/; the handlers read the controls, ask a core and write what it answers. Any file that cannot be shown gives a box
+// the one it is handed (viewer_file_system.h); the handlers read the controls, ask a
+// core and write what it answers. Any file that cannot be shown gives a box
 // of open_failure.h and leaves the window as it was.
 #pragma once
 
 #include "viewer/open_failure.h"
 #include "viewer/picture_file.h"
 #include "viewer/picture_scroll.h"
+#include "viewer/viewer_file_system.h"
 #include "viewer/volumes.h"
 
 #include <QDialog>
@@ -48,16 +50,16 @@ class frmView : public QDialog {
     Q_OBJECT
 
 public:
-    // Where the viewer starts and what its drive list holds; tests put in their own.
-    struct Places {
-        std::string applicationFolder;
-        std::string currentFolder;  // the process's; where a chosen volume opens, if on it
-        std::vector<Volume> volumes;
+    struct Services {
+        ViewerFileSystem& files;  // drives, folders, files and decoding; outlives every read
+        // Where the viewer starts; empty: the application folder.
+        std::string applicationFolder = {};
+        // Where a chosen volume opens, if on it; empty: the process's current folder.
+        std::string currentFolder = {};
+        PictureReader readPicture = {};  // empty: LoadPictureFile from `files`
     };
-    static Places systemPlaces();
 
-    explicit frmView(QWidget* owner = nullptr);
-    frmView(QWidget* owner, Places places, PictureReader readPicture = LoadPictureFile);
+    explicit frmView(Services services, QWidget* owner = nullptr);
 
     void done(int result) override;
 
@@ -102,13 +104,14 @@ private:
     void applyScroll();
     void refuseFile(const Notice& failure = OpenFailure());
 
-    Places places_;
+    Services services_;
+    std::vector<Volume> volumes_;  // DriveSelect's, read at each opening
     PictureScroll scroll_;
     std::string folder_;  // the path of DirSelect
     int volume_ = -1;     // the volume of DriveSelect that folder_ was reached from
     const char* pattern_ = nullptr;
     FileListModel* files_;
-    PictureLoader* pictures_;
+    PictureLoader* pictures_ = nullptr;
     QString pictureName_;  // the file of the picture asked for last, as the lists show it
     // Whether the press of the mouse now going on changed the selection, and so read the file.
     bool readOnThisPress_ = false;

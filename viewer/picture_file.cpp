@@ -1,9 +1,7 @@
 #include "viewer/picture_file.h"
 
-#include "platform/regular_file.h"
 #include "viewer/picture_head.h"
 
-#include <QFile>
 #include <QImageReader>
 
 namespace poteden {
@@ -16,15 +14,29 @@ constexpr int kAllocationLimitMB = int((kMostPicturePixels * 8 + (1 << 20) - 1) 
 
 bool tooLarge(QSize size) { return size.isValid() && TooManyPixels(size.width(), size.height()); }
 
-// A file whose reads fail once its read is abandoned.
-class AbandonableFile : public QFile {
+// The file as Qt's image readers read it, whose reads fail once its read is
+// abandoned. Unbuffered, so that each read asks the file for the bytes at the
+// reader's own position.
+class PictureDevice : public QIODevice {
 public:
-    explicit AbandonableFile(const std::atomic_bool& abandoned) : abandoned_(abandoned) {}
+    PictureDevice(ReadableFile& file, const std::atomic_bool& abandoned) : file_(file), abandoned_(abandoned) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return static_cast<qint64>(file_.size()); }
 
 protected:
-    qint64 readData(char* data, qint64 most) override { return abandoned_ ? -1 : QFile::readData(data, most); }
+    qint64 readData(char* data, qint64 most) override
+    {
+        if (abandoned_ || most < 0)
+            return -1;
+        const std::optional<std::size_t> got =
+            file_.readAt(static_cast<std::uint64_t>(pos()), data, static_cast<std::size_t>(most));
+        return got ? static_cast<qint64>(*got) : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    ReadableFile& file_;
     const std::atomic_bool& abandoned_;
 };
 
@@ -49,17 +61,16 @@ int largestImage(QImageReader& reader, int count)
 
 }  // namespace
 
-PictureLoad LoadPictureFile(const std::string& path, const std::atomic_bool& abandoned)
+PictureLoad LoadPictureFile(ViewerFileSystem& files, const std::string& path, const std::atomic_bool& abandoned)
 {
     using Outcome = PictureLoad::Outcome;
     if (abandoned)
         return {Outcome::Abandoned, {}};
-    const std::optional<RegularFile> opened = RegularFile::open(path);
+    const std::unique_ptr<ReadableFile> opened = files.openFile(path);
     if (!opened)
         return {};
-    // The descriptor stays the opened file's, which closes it after the reader is done.
-    AbandonableFile file(abandoned);
-    if (!file.open(opened->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    PictureDevice file(*opened, abandoned);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
     const QByteArray head = file.peek(kPictureHeadBytes);
     const std::string_view headBytes(head.constData(), static_cast<std::size_t>(head.size()));

@@ -3,8 +3,8 @@
 // Qt's extra image formats WebP, TIFF, SVG...), turned upright by its orientation
 // tag. Made to run off the GUI thread: it touches no widget and gives a QImage.
 //
-// Only regular files are opened, without blocking, so a FIFO or a device is refused
-// at once. A picture that declares more than kMostPicturePixels, or a head that
+// The file is read through the viewer's file system (viewer_file_system.h), which
+// opens only regular files, without blocking, so a FIFO or a device is refused at once. A picture that declares more than kMostPicturePixels, or a head that
 // claims more than its file holds (picture_head.h), is refused as too large before
 // any memory is taken for it; the one picture decoded is the only copy made.
 //
@@ -12,6 +12,8 @@
 // more of the file, which ends most decoders at once (a JPEG decoder still runs its
 // remaining rows, on nothing), and the read answers Abandoned.
 #pragma once
+
+#include "viewer/viewer_file_system.h"
 
 #include <QImage>
 #include <atomic>
@@ -26,9 +28,10 @@ struct PictureLoad {
     QImage picture;  // only when loaded
 };
 
-PictureLoad LoadPictureFile(const std::string& path, const std::atomic_bool& abandoned = false);
+PictureLoad LoadPictureFile(ViewerFileSystem& files, const std::string& path, const std::atomic_bool& abandoned = false);
 
-// How the viewer reads a picture; LoadPictureFile unless a test puts in its own.
+// How the viewer reads a picture; LoadPictureFile from its file system unless a test
+// puts in its own.
 using PictureReader = std::function<PictureLoad(const std::string& path, const std::atomic_bool& abandoned)>;
 
 }  // namespace poteden

@@ -2,7 +2,7 @@
 // fewer when the last of them is 1A hex, the end-of-file mark of old text files. A
 // 1A byte before the last one is kept as it is.
 //
-//   const std::optional<FileHead> file = readFileHead(path, MaxTextBytes);   // platform/regular_file.h
+//   const std::optional<FileHead> file = ReadFileHead(files, path, MaxTextBytes);   // viewer_file_system.h
 //   if (std::optional<TextHead> head = file ? TextHeadOf(file->bytes, file->size) : std::nullopt)
 //       show(head->bytes, head->cutByLimit);
 #pragma once

@@ -1,33 +1,14 @@
-// The drive list of a system without drive letters: the mounted volumes a user
-// would call drives. The root file system, disks and partitions, network shares
-// and removable media (also under /run/media) are listed with their labels; the
-// kernel's own file systems (proc, sysfs, cgroups, devpts, tmpfs...), snap and
-// other squashfs images, system mounts under /boot, /dev, /proc, /run and /sys,
-// and bind mounts of part of an already listed volume are not.
-//
-// The rules work on the table's text and the labels as given; reading them from the
-// system is platform/volume_sources.h's.
-//
-//   UserVolumes(ParseMounts(readMountTable()), readVolumeLabels())
+// The drive list: the volumes a user would call drives, each a root folder with
+// perhaps a label, and where choosing one leads. Which mounts of the system are such
+// volumes is the system's to say (ViewerFileSystem::volumes, viewer_file_system.h).
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace poteden {
-
-struct MountEntry {
-    std::string device;
-    std::string mountPoint;
-    std::string fileSystem;
-};
-
-// The lines of a mount table in the /proc/self/mounts form; "\040" and the like
-// in names are decoded.
-std::vector<MountEntry> ParseMounts(std::string_view table);
 
 struct Volume {
     std::string root;   // the mount point
@@ -37,11 +18,6 @@ struct Volume {
     std::string caption() const;
     bool operator==(const Volume&) const = default;
 };
-
-// The volumes of `mounts` a user would recognise, sorted by root ("/" first).
-// `labels` maps a device path to its volume label.
-std::vector<Volume> UserVolumes(const std::vector<MountEntry>& mounts,
-                                const std::map<std::string, std::string>& labels = {});
 
 // The index of the volume that holds `path`: the one with the longest root above it.
 std::optional<std::size_t> VolumeOf(std::string_view path, const std::vector<Volume>& volumes);

@@ -3,7 +3,7 @@
 // screen, and the viewer refilling its lists as a change of mode does. Each row
 // reports its time per file, which stays flat when the cost grows with the count.
 // Runs without a display (offscreen).
-#include "platform/folder_entries.h"
+#include "platform/local_file_system.h"
 #include "viewer/folder_listing.h"
 #include "viewer/frm_view.h"
 
@@ -24,6 +24,7 @@
 namespace {
 
 std::map<int, std::unique_ptr<QTemporaryDir>> gFolders;
+poteden::LocalFileSystem gFiles;
 
 // A folder of `count` empty files, made once.
 std::string folderOf(int count)
@@ -40,14 +41,7 @@ std::string folderOf(int count)
     return dir->path().toStdString();
 }
 
-poteden::frmView::Places placesIn(const std::string& folder)
-{
-    poteden::frmView::Places places;
-    places.applicationFolder = folder;
-    places.currentFolder = folder;
-    places.volumes = {{"/", ""}};
-    return places;
-}
+poteden::frmView::Services servicesIn(const std::string& folder) { return {gFiles, folder, folder, {}}; }
 
 void perFile(benchmark::State& state, int filesPerRun)
 {
@@ -59,7 +53,8 @@ void listCore(benchmark::State& state)
 {
     const std::string folder = folderOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto entries = poteden::readFolder(folder);
+        std::errc why{};
+        auto entries = gFiles.readFolder(folder, why);
         const auto listing =
             poteden::ListingOf(std::move(entries->folders), std::move(entries->others), "*.txt;*.lst;*.log");
         benchmark::DoNotOptimize(listing);
@@ -73,7 +68,7 @@ void openViewer(benchmark::State& state)
 {
     const std::string folder = folderOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        poteden::frmView form(nullptr, placesIn(folder));
+        poteden::frmView form(servicesIn(folder));
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             state.SkipWithError("the viewer did not show");
@@ -86,7 +81,7 @@ BENCHMARK(openViewer)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // One round trip text → picture → text refills the lists twice.
 void refillWindowLists(benchmark::State& state)
 {
-    poteden::frmView form(nullptr, placesIn(folderOf(static_cast<int>(state.range(0)))));
+    poteden::frmView form(servicesIn(folderOf(static_cast<int>(state.range(0)))));
     form.show();
     auto* textOption = form.findChild<QRadioButton*>("optType_0");
     auto* pictureOption = form.findChild<QRadioButton*>("optType_1");

@@ -6,6 +6,7 @@
 //                the drop, against one decoded copy ("picture MB").
 // The pictures are made once, in a temporary folder, of noise over gradients so that
 // they compress as photos do. Runs without a display (offscreen).
+#include "platform/local_file_system.h"
 #include "viewer/frm_view.h"
 #include "viewer/view_controls.h"
 
@@ -103,7 +104,8 @@ void loadPicture(benchmark::State& state, const char* format)
     const int height = static_cast<int>(state.range(1));
     const QString path = pictureFile(width, height, format);
 
-    poteden::frmView form;
+    poteden::LocalFileSystem files;
+    poteden::frmView form({files});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         state.SkipWithError("the viewer did not show");

@@ -4,7 +4,7 @@
 // one does (the same within noise); against the 1 KB file it pays only for copying
 // 56 KB more. The last lines give the ratios. The files are sparse, take next to no
 // disk space and are removed afterwards.
-#include "platform/regular_file.h"
+#include "platform/local_file_system.h"
 #include "viewer/text_head.h"
 
 #include "bench/common/ratio_reporter.h"
@@ -42,9 +42,10 @@ std::string makeFile(const char* name, long long size)
 
 void readHead(benchmark::State& state, const std::string& path)
 {
+    poteden::LocalFileSystem files;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto file = poteden::readFileHead(path, poteden::MaxTextBytes);
+        const auto file = poteden::ReadFileHead(files, path, poteden::MaxTextBytes);
         const auto head = file ? poteden::TextHeadOf(file->bytes, file->size) : std::nullopt;
         bytes = head ? head->bytes.size() : 0;
         benchmark::DoNotOptimize(bytes);

@@ -147,6 +147,7 @@ struct Desk {
         put("p.jpg", viewertest::png(40, 30, Qt::darkGreen));  // read by its content, whatever its extension
         put("bad.jpg", "no picture");
         history.text = savedLine({"7×6=", "42"}) + "\n";
+        viewerFiles.sampleVolumes = {{"/", ""}};
     }
 
     std::unique_ptr<QWidget> open(const QString& which)
@@ -160,7 +161,7 @@ struct Desk {
             window = std::make_unique<FormSub>();
         else if (which == u"viewer") {
             const std::string path = QFile::encodeName(folder.path()).toStdString();
-            window = std::make_unique<frmView>(nullptr, frmView::Places{path, path, {Volume{"/", ""}}});
+            window = std::make_unique<frmView>(frmView::Services{viewerFiles, path, path});
         } else if (which == u"game")
             window = std::make_unique<frmGame>(frmGame::Services{table, store, random, clock});
         else if (which == u"version")
@@ -179,6 +180,7 @@ struct Desk {
     }
 
     QTemporaryDir folder;
+    viewertest::SampleFileSystem viewerFiles;
     Ranking table;
     MemoryStore store;
     ScriptedRandom random;

@@ -1,4 +1,6 @@
-// Reading the head of a file without blocking: what is read, and which files are refused.
+// Reading the head of a file without blocking, as the viewer reads it from this
+// computer: what is read, and which files are refused.
+#include "platform/local_file_system.h"
 #include "platform/regular_file.h"
 
 #include <QElapsedTimer>
@@ -38,8 +40,8 @@ private slots:
             QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!readFileHead(path, 100));
-        QVERIFY(!RegularFile::open(path));
+        QVERIFY(!ReadFileHead(files_, path, 100));
+        QVERIFY(!RegularFile::open(path.c_str()));
         QVERIFY2(clock.elapsed() < 5000, "the refusal waited");
     }
 
@@ -56,7 +58,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, most);
-        const std::optional<FileHead> head = readFileHead(write("file.txt", content), most);
+        const std::optional<FileHead> head = ReadFileHead(files_, write("file.txt", content), most);
         QVERIFY(head);
         QCOMPARE(QByteArray::fromStdString(head->bytes), content.left(most));
         QCOMPARE(head->size, std::uint64_t(content.size()));
@@ -69,7 +71,7 @@ private slots:
         const std::string path = write("huge.log", "head");
         const std::uint64_t size = 5ULL * 1024 * 1024 * 1024;
         QVERIFY(::truncate(path.c_str(), static_cast<off_t>(size)) == 0);
-        const std::optional<FileHead> head = readFileHead(path, 57000);
+        const std::optional<FileHead> head = ReadFileHead(files_, path, 57000);
         QVERIFY(head);
         QCOMPARE(head->bytes.size(), std::size_t(57000));
         QCOMPARE(head->bytes.substr(0, 4), std::string("head"));
@@ -86,6 +88,7 @@ private:
     }
 
     QTemporaryDir dir_;
+    LocalFileSystem files_;
 };
 
 QTEST_GUILESS_MAIN(RegularFileTest)

@@ -1,6 +1,6 @@
 #include "platform/single_instance.h"
 #include "widgets/app_setup.h"
-#include "widgets/second_start.h"
+#include "app/second_start.h"
 
 #include "tests/common/box_answerer.h"
 

@@ -14,6 +14,7 @@
 #include "tests/common/box_answerer.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
+#include "tests/viewer/viewer_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -201,7 +202,8 @@ private:
             return std::make_unique<FormSub>();
         if (which == u"viewer") {
             const std::string path = QFile::encodeName(folder_.path()).toStdString();
-            return std::make_unique<frmView>(nullptr, frmView::Places{path, path, {Volume{"/", ""}}});
+            viewerFiles_.sampleVolumes = {{"/", ""}};
+            return std::make_unique<frmView>(frmView::Services{viewerFiles_, path, path});
         }
         if (which == u"game")
             return std::make_unique<frmGame>(frmGame::Services{table_, store_, random_, clock_});
@@ -213,6 +215,7 @@ private:
 
     MarkingTranslator translator_{QStringLiteral(POTEDEN_SOURCE_TEXTS)};
     QTemporaryDir folder_;
+    viewertest::SampleFileSystem viewerFiles_;
     Ranking table_;
     MemoryStore store_;
     ScriptedRandom random_;

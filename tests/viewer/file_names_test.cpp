@@ -97,6 +97,7 @@ private slots:
             << "/media/usb" << "/media/usb/photos" << QStringList{"/media/usb=/media/usb", "photos=/media/usb/photos"};
         QTest::newRow("doubled separators") << "/" << "/a//b/" << QStringList{"/=/", "a=/a", "b=/a/b"};
         QTest::newRow("a folder off the volume") << "/media/usb" << "/media/usb2/x" << QStringList{"/media/usb=/media/usb"};
+        QTest::newRow("a root with a drive letter") << "C:/" << "C:/Data/x" << QStringList{"C:/=C:/", "Data=C:/Data", "x=C:/Data/x"};
     }
 
     void folderChain()

@@ -5,6 +5,7 @@
 #include "tests/common/permissions_enforced.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 using namespace poteden;
 using namespace viewertest;
@@ -322,7 +323,8 @@ void FrmViewTest::folderAndVolumeChoice()
 
 // A folder that cannot be opened when it is asked for says why, and the lists go to
 // the nearest folder above it that can be. Paths are under the application folder:
-// the viewer goes into `shown`, then `breakage` befalls `broken`, then Enter on the
+// the viewer goes into `shown`, then `breakage` befalls `broken` (in the file system
+// the viewer is handed, for a failure no test can bring about), then Enter on the
 // row of `opened` (a mode switch instead when `opened` is empty, which reads `shown`
 // again). Every row ends in the application folder.
 void FrmViewTest::unopenableFolder_data()
@@ -339,6 +341,8 @@ void FrmViewTest::unopenableFolder_data()
     QTest::newRow("the shown folder and the one above it removed")
         << "deep/deeper" << "deep" << "remove" << "deep/deeper/deepest" << gone;
     QTest::newRow("the shown folder removed, then a change of mode") << "deep" << "deep" << "remove" << "" << gone;
+    QTest::newRow("a read the disk fails") << "" << "failing" << "read error"
+                                           << "failing" << QString::fromUtf8("読み取り中にエラーが起きました");
 }
 
 void FrmViewTest::unopenableFolder()
@@ -357,9 +361,12 @@ void FrmViewTest::unopenableFolder()
 
     const QString path = files_.file(broken);
     std::unique_ptr<PermissionsEnforced> asAUser;
+    auto healed = qScopeGuard([this] { files_.system().failingFolders.clear(); });
     if (breakage == "lock") {
         QVERIFY(QFile::setPermissions(path, {}));
         asAUser = std::make_unique<PermissionsEnforced>();
+    } else if (breakage == "read error") {
+        files_.system().failingFolders[QFile::encodeName(path).toStdString()] = std::errc::io_error;
     } else {
         QVERIFY(QDir(path).removeRecursively());
         if (breakage == "file")
@@ -378,7 +385,8 @@ void FrmViewTest::unopenableFolder()
     QCOMPARE(boxes.seen()[0].text, files_.file(opened.isEmpty() ? shown : opened) + QString::fromUtf8(" を開けません: ") + reason);
     QCOMPARE(folders->currentItem()->text(), QStringLiteral("app"));
     QVERIFY(rows(control<QListView>(*form, "FileSelect")).contains(opened.isEmpty() ? "large.bmp" : "a.txt"));
-    QCOMPARE(folders->findItems(broken.section('/', 0, 0), Qt::MatchExactly).size(), breakage == "lock" ? 1 : 0);
+    const bool stillThere = breakage == "lock" || breakage == "read error";
+    QCOMPARE(folders->findItems(broken.section('/', 0, 0), Qt::MatchExactly).size(), stillThere ? 1 : 0);
 
     asAUser.reset();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -186,7 +186,7 @@ void PictureAreaTest::droppedPicturesShow()
 // while, with the busy cursor and the note over the picture.
 void PictureAreaTest::newestRequestWins()
 {
-    HeldReader held(files_.file("large.bmp"));
+    HeldReader held(files_.file("large.bmp"), files_.system());
     auto form = files_.open(held.reader());
     pictureMode(*form);
     auto* picture = control<PictureBox>(*form, "PicView");
@@ -217,7 +217,7 @@ void PictureAreaTest::loadGivesWay_data()
 void PictureAreaTest::loadGivesWay()
 {
     QFETCH(QString, action);
-    HeldReader held(files_.file("large.bmp"));
+    HeldReader held(files_.file("large.bmp"), files_.system());
     auto form = files_.open(held.reader());
     pictureMode(*form);
     choose(*form, "small.bmp");

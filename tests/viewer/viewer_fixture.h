@@ -1,8 +1,10 @@
 // What the viewer's window tests share: a folder of sample files made on the spot
 // (text in two encodings, pictures, an icon of two sizes, a FIFO, picture bombs),
-// the viewer opened on it, real drags, and a picture reader a test can hold back.
+// the viewer opened on it with a file system of the sample's own, real drags, and a
+// picture reader a test can hold back.
 #pragma once
 
+#include "platform/local_file_system.h"
 #include "viewer/frm_view.h"
 
 #include "viewer/view_controls.h"
@@ -27,6 +29,7 @@
 #include <QThreadPool>
 #include <QtEndian>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -214,6 +217,23 @@ inline QWidget* dropTargetAt(QWidget& form, QPoint point)
     return w;
 }
 
+// The file system of this computer with the sample folder's volumes, whose folders a
+// test can make fail for a reason of its choice.
+class SampleFileSystem : public poteden::LocalFileSystem {
+public:
+    std::vector<poteden::Volume> sampleVolumes;
+    std::map<std::string, std::errc> failingFolders;
+
+    std::vector<poteden::Volume> volumes() override { return sampleVolumes; }
+    std::optional<poteden::FolderEntries> readFolder(const std::string& folder, std::errc& why) override
+    {
+        const auto failing = failingFolders.find(folder);
+        if (failing == failingFolders.end())
+            return LocalFileSystem::readFolder(folder, why);
+        why = failing->second;
+        return std::nullopt;
+    }
+};
 
 // The sample folder: app/ is the application folder, volume/ a second volume whose
 // inner folder is the process's current folder, missing/ a volume that cannot be read.
@@ -250,18 +270,21 @@ public:
         QFile volumeFile(dir_.filePath("volume/v.txt"));
         if (!volumeFile.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(volumeFile.fileName()));
+        system_.sampleVolumes = {{"/", ""}, {path("volume").toStdString(), "VOL"}, {path("missing").toStdString(), ""}};
     }
 
     QString file(const QString& name) const { return dir_.filePath("app/" + name); }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    std::unique_ptr<frmView> open(poteden::PictureReader readPicture = poteden::LoadPictureFile) const
+    SampleFileSystem& system() { return system_; }
+
+    // The viewer on the sample folder; its pictures read by `readPicture`, else from the
+    // sample's file system.
+    std::unique_ptr<frmView> open(poteden::PictureReader readPicture = {})
     {
-        frmView::Places places;
-        places.applicationFolder = path("app").toStdString();
-        places.currentFolder = path("volume/inner").toStdString();
-        places.volumes = {{"/", ""}, {path("volume").toStdString(), "VOL"}, {path("missing").toStdString(), ""}};
-        auto form = std::make_unique<frmView>(nullptr, places, std::move(readPicture));
+        const frmView::Services services{system_, path("app").toStdString(), path("volume/inner").toStdString(),
+                                         std::move(readPicture)};
+        auto form = std::make_unique<frmView>(services);
         form->show();
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("viewer not active");
@@ -285,6 +308,7 @@ private:
     }
 
     QTemporaryDir dir_;
+    SampleFileSystem system_;
 };
 
 // Clicks a file in the file list; a picture chosen has loaded when it returns,
@@ -311,7 +335,10 @@ inline QThreadPool* picturePool()
 // whether the read held was abandoned meanwhile. Reads of other files go through.
 class HeldReader {
 public:
-    explicit HeldReader(const QString& held) : held_(QFile::encodeName(held).toStdString()) {}
+    HeldReader(const QString& held, poteden::ViewerFileSystem& files)
+        : held_(QFile::encodeName(held).toStdString()), files_(files)
+    {
+    }
     ~HeldReader() { releaseAndFinish(); }
 
     poteden::PictureReader reader()
@@ -323,7 +350,7 @@ public:
                 changed_.wait(lock, [this] { return released_; });
                 abandonedSeen_ = abandoned;
             }
-            return poteden::LoadPictureFile(path, abandoned);
+            return poteden::LoadPictureFile(files_, path, abandoned);
         };
     }
 
@@ -354,6 +381,7 @@ public:
 
 private:
     const std::string held_;
+    poteden::ViewerFileSystem& files_;
     std::mutex mutex_;
     std::condition_variable changed_;
     int holding_ = 0;

@@ -1,4 +1,5 @@
-// The start-up check every entry point makes before it builds a window.
+// The start-up check the program makes before it builds a window: the one place that
+// joins the single-instance lock and a message box, so no window library links the lock.
 #pragma once
 
 #include "platform/single_instance.h"

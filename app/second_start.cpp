@@ -1,4 +1,4 @@
-#include "widgets/second_start.h"
+#include "app/second_start.h"
 #include "platform/utf8_text.h"
 
 #include "widgets/message_box.h"
