@@ -3,12 +3,16 @@
 
 # A module's core: plain C++ with no Qt, the library poteden_<module>_core, built
 # and tested without a display. Qt's headers are on no include path of a core, so a
-# Qt include there breaks the build. LIBS: the other cores it builds on.
+# Qt include there breaks the build. LIBS: the other cores it builds on. NAME: the
+# library's name for a module that is all core (the engine is poteden_engine).
 function(poteden_add_core module)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
   set(target poteden_${module}_core)
+  if(ARG_NAME)
+    set(target ${ARG_NAME})
+  endif()
   add_library(${target} STATIC ${ARG_SOURCES})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>")
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
@@ -16,12 +20,16 @@ endfunction()
 # A module's window: Qt Widgets built with the kit, the library poteden_<module>, on
 # top of the module's core when there is one. LIBS: what else it uses (other windows,
 # cores); never an adapter of platform/, which main() makes and hands over
-# (poteden_check_windows).
+# (poteden_check_windows). The kit itself, poteden_widgets, is made here too.
 function(poteden_add_window module)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(target poteden_${module})
   add_library(${target} STATIC ${ARG_SOURCES})
-  target_link_libraries(${target} PUBLIC poteden_widgets ${ARG_LIBS})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  if(NOT target STREQUAL "poteden_widgets")
+    target_link_libraries(${target} PUBLIC poteden_widgets)
+  endif()
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   if(TARGET poteden_${module}_core)
     target_link_libraries(${target} PUBLIC poteden_${module}_core)
   endif()

@@ -3,6 +3,7 @@
 #include "widgets/accessible_role.h"
 #include "widgets/controls.h"
 #include "widgets/cut_rows.h"
+#include "widgets/list_enter.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/translated.h"
@@ -47,10 +48,13 @@ bool isWindowKey(const QKeyEvent& key)
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Shift;
 }
 
-// Keys the list works with: moving through the lines and picking them.
+// Keys the list works with: moving through the lines, picking them, and Enter, which
+// recalls the chosen one.
 bool isListKey(const QKeyEvent& key)
 {
     switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
@@ -100,8 +104,9 @@ void frmHistory::buildControls()
     lstHistory->setAttribute(Qt::WA_InputMethodEnabled, false);
     lstHistory->installEventFilter(this);
     connect(lstHistory, &QListWidget::customContextMenuRequested, this, &frmHistory::lstHistory_Menu);
-    connect(lstHistory, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { lstHistory_Recall(lstHistory->row(item)); });
+    const auto recall = [this](QListWidgetItem* item) { lstHistory_Recall(lstHistory->row(item)); };
+    connect(lstHistory, &QListWidget::itemDoubleClicked, this, recall);
+    actOnEnter(lstHistory, recall);
 
     lblEmpty = makeLabel(this, kEmptyNote);
     lblEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -172,11 +177,8 @@ bool frmHistory::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto& key = *static_cast<QKeyEvent*>(event);
     const bool onList = watched == lstHistory;
-    if (isEnter(key)) {
-        if (onList)
-            lstHistory_Recall(lstHistory->currentRow());
-        else
-            cmdClearAll->click();
+    if (isEnter(key) && !onList) {
+        cmdClearAll->click();
         return true;
     }
     if (isWindowKey(key) || (onList ? isListKey(key) : key.key() == Qt::Key_Space))

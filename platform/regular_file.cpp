@@ -7,9 +7,10 @@
 
 namespace poteden {
 
-FileDescriptor openWithoutBlocking(const char* path)
+FileDescriptor openWithoutBlocking(const char* path, Links links)
 {
-    return FileDescriptor(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refused ? O_NOFOLLOW : 0);
+    return FileDescriptor(::open(path, flags));
 }
 
 std::optional<std::size_t> readAt(int fd, char* into, std::size_t most, std::uint64_t offset)

@@ -16,8 +16,11 @@
 
 namespace poteden {
 
+enum class Links { Followed, Refused };
+
 // `path` opened for reading without blocking; empty with errno set when it cannot be.
-FileDescriptor openWithoutBlocking(const char* path);
+// With Links::Refused a link at `path` itself is not opened (ELOOP).
+FileDescriptor openWithoutBlocking(const char* path, Links links = Links::Followed);
 
 // Reads up to `most` bytes from `offset` into `into`, fewer only at the file's end:
 // how many were read; nothing, with errno set, when a read failed.

@@ -3,6 +3,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/file_problem.h"
 #include "platform/private_folders.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 
@@ -58,14 +59,12 @@ QString openProblem(const QByteArray& name, int error)
     return systemProblem(error);
 }
 
-// Opens `name` for reading without blocking: a FIFO would otherwise wait for a writer.
-// O_NOCTTY keeps a terminal from becoming ours. Nothing there at all is Found::Nothing;
-// a link that leads nowhere is Unusable.
+// Opens `name` for reading without blocking (regular_file.h). Nothing there at all is
+// Found::Nothing; a link that leads nowhere is Unusable.
 Opened openForReading(const QByteArray& name, bool followLinks)
 {
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
     Opened opened;
-    opened.fd = FileDescriptor(::open(name.constData(), flags));
+    opened.fd = openWithoutBlocking(name.constData(), followLinks ? Links::Followed : Links::Refused);
     if (opened.fd) {
         opened.found = Found::File;
         return opened;
@@ -81,22 +80,18 @@ Opened openForReading(const QByteArray& name, bool followLinks)
 
 UserFile::Contents unusable(QString problem) { return {State::Unusable, {}, std::move(problem)}; }
 
-// Reads `size` bytes at `offset`; false when the file ended early or a read failed.
-bool readAt(int fd, QByteArray& bytes, qint64 offset, qint64 size)
+// Reads `size` bytes at `offset`; false when a read failed, or with errno 0 when the
+// file ended early.
+bool readWhole(int fd, QByteArray& bytes, qint64 offset, qint64 size)
 {
     bytes.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t r = ::pread(fd, bytes.data() + done, static_cast<size_t>(size - done), offset + done);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return false;
-        if (r == 0) {
-            errno = 0;
-            return false;
-        }
-        done += r;
+    const std::optional<std::size_t> got =
+        readAt(fd, bytes.data(), static_cast<std::size_t>(size), static_cast<std::uint64_t>(offset));
+    if (!got)
+        return false;
+    if (*got != static_cast<std::size_t>(size)) {
+        errno = 0;
+        return false;
     }
     return true;
 }
@@ -121,7 +116,7 @@ UserFile::Contents readOpenFile(int fd, UserFile::Large large)
         offset = size - UserFile::kMaxBytes;
         size = UserFile::kMaxBytes;
     }
-    if (!readAt(fd, contents.bytes, offset, size))
+    if (!readWhole(fd, contents.bytes, offset, size))
         return unusable(errno ? systemProblem(errno) : changingProblem());
     // A file that changed its size while we read it is being written in place by
     // someone else: what we hold may be half of it.

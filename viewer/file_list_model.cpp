@@ -4,6 +4,11 @@
 
 namespace poteden {
 
+QString shownName(std::string_view name)
+{
+    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 void FileListModel::setNames(std::vector<std::string> names)
 {
     beginResetModel();
@@ -20,8 +25,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    const std::string& bytes = name(index.row());
-    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return shownName(name(index.row()));
 }
 
 }  // namespace poteden

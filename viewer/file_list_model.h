@@ -5,9 +5,13 @@
 
 #include <QAbstractListModel>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace poteden {
+
+// A name or path of the file system (bytes) as the viewer's lists and boxes show it.
+QString shownName(std::string_view name);
 
 class FileListModel : public QAbstractListModel {
     Q_OBJECT

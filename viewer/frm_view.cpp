@@ -14,6 +14,7 @@
 #include "widgets/announce.h"
 #include "widgets/controls.h"
 #include "widgets/focus_mark.h"
+#include "widgets/list_enter.h"
 #include "widgets/message_box.h"
 #include "widgets/window_kinds.h"
 
@@ -72,8 +73,7 @@ constexpr ControlSpec kLoading{.name = "lblLoading",
 
 constexpr int kPixelTwips = 15;
 
-// File names are bytes; the lists show them decoded and keep the bytes.
-QString shownName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+// File names are bytes; the lists show them decoded (shownName) and keep the bytes.
 std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 std::string itemBytes(const QListWidgetItem* item) { return item->data(Qt::UserRole).toByteArray().toStdString(); }
 
@@ -146,8 +146,8 @@ void frmView::buildControls()
     DirSelect = placeControl(new QListWidget(this), kDirSelect);
     DirSelect->setSelectionMode(QAbstractItemView::SingleSelection);
     DirSelect->setItemDelegate(new FolderRowDelegate(DirSelect));
-    DirSelect->installEventFilter(this);
     connect(DirSelect, &QListWidget::itemDoubleClicked, this, &frmView::DirSelect_Open);
+    actOnEnter(DirSelect, [this](QListWidgetItem* item) { DirSelect_Open(item); });
 
     DriveSelect = placeControl(new QComboBox(this), kDriveSelect);
     connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
@@ -472,18 +472,10 @@ void frmView::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-// Enter opens the chosen folder, as a double click does.
 bool frmView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FileSelect->viewport() && event->type() == QEvent::MouseButtonPress)
         readOnThisPress_ = false;
-    if (watched == DirSelect && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DirSelect_Open(DirSelect->currentItem());
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include "about/frm_about.h"
 #include "app_info.h"
 #include "widgets/app_setup.h"
+#include "tests/common/find_control.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,15 +17,6 @@ using poteden::frmAbout;
 namespace {
 
 QRgb gradientAt(int row) { return qRgb(0, 0, 100 + row / 2); }
-
-template <typename T = QWidget>
-T* control(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 poteden::Opener noOpener()
 {

@@ -14,6 +14,7 @@
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/find_control.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
 #include "tests/viewer/viewer_fixture.h"
@@ -118,15 +119,6 @@ QStringList unnamedIn(QWidget* window)
     QStringList unnamed;
     collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
     return unnamed;
-}
-
-template <class W = QWidget>
-W* control(const QWidget& window, const QString& name)
-{
-    auto* w = window.findChild<W*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
 }
 
 QAccessibleInterface* faceOf(const QWidget& window, const QString& name)

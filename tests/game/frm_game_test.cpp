@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
+#include "tests/common/find_control.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,15 +40,6 @@ struct Desk {
 
     frmGame::Services services() { return {table, store, random, clock}; }
 };
-
-template <typename T = QWidget>
-T* control(const QWidget& w, const QString& name)
-{
-    auto* found = w.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QLabel* label(const QWidget& w, const QString& name) { return control<QLabel>(w, name); }
 QPushButton* button(const QWidget& w, const QString& name) { return control<QPushButton>(w, name); }

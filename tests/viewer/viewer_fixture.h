@@ -11,6 +11,7 @@
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/find_control.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -42,15 +43,6 @@ inline const QString kFailure = QString::fromUtf8("ファイルのオープン�
 inline const QString kTooLarge =
     QString::fromUtf8("画像が大きすぎるため表示できません。\n表示できるのは２億６千万画素までです。");
 inline const QString kFailureTitle = QString::fromUtf8("オープンエラー");
-
-template <class W = QWidget>
-inline W* control(QWidget& form, const char* name)
-{
-    W* w = form.findChild<W*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 inline QStringList rows(const QAbstractItemView* list)
 {

@@ -7,6 +7,7 @@
 #include "utilities/form_sub.h"
 #include "widgets/app_setup.h"
 #include "widgets/result_label.h"
+#include "tests/common/find_control.h"
 #include "tests/game/game_fakes.h"
 
 #include <QAccessible>
@@ -64,13 +65,7 @@ QString accessibleName(QWidget* label)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-ResultLabel* resultLabel(const QWidget& window, const QString& name)
-{
-    auto* label = window.findChild<ResultLabel*>(name);
-    if (!label)
-        qFatal("no result label %s", qPrintable(name));
-    return label;
-}
+ResultLabel* resultLabel(const QWidget& window, const QString& name) { return control<ResultLabel>(window, name); }
 
 // Whether `shown` is `whole` cut in its middle: its start and its end, with "…" between.
 bool keptEnds(const QString& shown, const QString& whole)
