@@ -1,6 +1,7 @@
 #include "widgets/app_setup.h"
 #include "platform/utf8_text.h"
 
+#include "widgets/bold_text.h"
 #include "widgets/look.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void setupApplication()
     QFont::insertSubstitutions(qs(kUiFamily), japanese);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
     QApplication::setFont(uiFont(9));
+    QApplication::setStyle(new BoldKeepingStyle);
 
     static QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
