@@ -15,6 +15,7 @@
 #include "widgets/message_box.h"
 #include "widgets/on_screen.h"
 #include "widgets/result_label.h"
+#include "widgets/window_frames.h"
 #include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
@@ -122,6 +123,8 @@ void FormMain::buildDisplays(QWidget* client)
 {
     for (const ControlSpec* row : {&layout::kFormulaLine, &layout::kMainLine}) {
         ResultLabel* line = makeResultLabel(client, *row);
+        // What the user reads must stay in sight: no window of the program opens over it.
+        frames::markKeptClear(line);
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });

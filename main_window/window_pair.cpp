@@ -1,6 +1,7 @@
 #include "main_window/window_pair.h"
 
 #include "main_window/form_main.h"
+#include "widgets/window_frames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +9,18 @@
 #include <QTimer>
 
 namespace poteden {
+
+using placement::Box;
+using placement::PairPlace;
+using placement::Spot;
+
+namespace {
+
+// Frames Qt placed before they were mapped may stand a device pixel or two from
+// the place asked for: Qt rounds a place to its logical pixels.
+bool near(Spot a, Spot b) { return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3; }
+
+}  // namespace
 
 WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
     : main_(main), areaServices_(std::move(areaServices)), onX11_(x11::available())
@@ -60,6 +73,8 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
     } else if (area_ && watched == area_) {
         if (type == QEvent::WindowActivate)
             areaActivated();
+        else if (type == QEvent::Resize && area_->isVisible())
+            frames::whenSettled(area_, [this] { areaResized(); });
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
             areaWorkedIn();
@@ -73,13 +88,10 @@ frmArea* WindowPair::load()
         return area_;
     frmArea::Services services = areaServices_;
     services.placement = [this] {
-        // frmArea moves itself there while it loads; on X11 showArea puts it there
-        // to the device pixel before mapping it.
-        areaPlace_ = besideMain();
-        if (!onX11_)
-            return areaPlace_;
-        const qreal ratio = main_.devicePixelRatioF();
-        return QPoint(qRound(areaPlace_.x() / ratio), qRound(areaPlace_.y() / ratio));
+        // frmArea moves itself there while it loads.
+        const Box main = frames::frameOf(&main_);
+        areaPlace_ = {main.right(), main.y};
+        return frames::logicalPoint(areaPlace_);
     };
     area_ = new frmArea(std::move(services));
     area_->centralWidget()->setMouseTracking(true);
@@ -105,27 +117,27 @@ void WindowPair::mainSurfaceMoved()
     if (main_.isMinimized())
         return;
     frmArea* area = load();
-    if (area->isMinimized() || !area->isVisible())
+    if (area->isMinimized() || !area->isVisible() || waitingForUser())
         return;
-    moveFrame(area, besideMain());
+    moveTo(mainLeads());
 }
 
 void WindowPair::areaActivated()
 {
     if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
         return;
-    pullWhenSettled(frameOf(area_), 25);
+    pullWhenSettled(frames::frameOf(area_), 25);
 }
 
 // A window manager may still be moving the frame of a window it has just shown
 // or brought back (an animation, a placement of its own) when Qt reports the
 // activation; the main window follows once the frame stands still.
-void WindowPair::pullWhenSettled(QRect seen, int triesLeft)
+void WindowPair::pullWhenSettled(placement::Box seen, int triesLeft)
 {
     QTimer::singleShot(40, this, [this, seen, triesLeft] {
         if (!area_)
             return;
-        const QRect now = frameOf(area_);
+        const Box now = frames::frameOf(area_);
         if (now == seen || triesLeft <= 0)
             areaWorkedIn();
         else
@@ -135,35 +147,57 @@ void WindowPair::pullWhenSettled(QRect seen, int triesLeft)
 
 void WindowPair::areaWorkedIn()
 {
-    if (!area_ || main_.isMinimized() || area_->isMinimized() || !main_.isVisible())
+    if (!area_ || main_.isMinimized() || area_->isMinimized() || !main_.isVisible() || waitingForUser())
         return;
-    const QRect area = frameOf(area_);
-    moveFrame(&main_, {area.x() - frameOf(&main_).width(), area.y()});
+    const PairPlace place =
+        placement::followArea(frames::frameOf(&main_), frames::frameOf(area_), frames::screenAreaOf(area_));
+    if (place.together)
+        moveTo(place);
 }
 
-QRect WindowPair::frameOf(QWidget* window) const
+// The area window against the main window's right edge, as the screen allows.
+PairPlace WindowPair::mainLeads() const
 {
-    if (onX11_ && window->testAttribute(Qt::WA_WState_Created)) {
-        if (const std::optional<QRect> frame = x11::frameRect(window->winId()))
-            return *frame;
+    return placement::placePair(frames::frameOf(&main_), frames::frameOf(area_), frames::screenAreaOf(&main_),
+                                frames::keptClear(&main_), frames::margins(&main_).top());
+}
+
+void WindowPair::moveTo(const PairPlace& place)
+{
+    frames::moveFrame(&main_, place.main);
+    frames::moveFrame(area_, place.area);
+    apart_.reset();
+    if (!place.together)
+        apart_ = place;
+}
+
+// Once the user has moved either window since the two were placed apart, the pair
+// follows its rules again.
+bool WindowPair::waitingForUser()
+{
+    if (!apart_)
+        return false;
+    if (near(frames::frameOf(&main_).topLeft(), apart_->main) && near(frames::frameOf(area_).topLeft(), apart_->area))
+        return true;
+    apart_.reset();
+    return false;
+}
+
+// Taller with its diagram, the area window may reach past the screen's bottom.
+void WindowPair::areaResized()
+{
+    if (!area_ || !area_->isVisible() || area_->isMinimized())
+        return;
+    const Box area = frames::frameOf(area_);
+    const Box main = frames::frameOf(&main_);
+    const bool together = near(area.topLeft(), Spot{main.right(), main.y});
+    if (waitingForUser() || (together && !main_.isMinimized() && main_.isVisible())) {
+        moveTo(mainLeads());
+        return;
     }
-    return window->frameGeometry();
-}
-
-void WindowPair::moveFrame(QWidget* window, QPoint frame)
-{
-    if (frameOf(window).topLeft() == frame)
-        return;
-    if (onX11_ && window->isVisible())
-        x11::moveFrame(window->winId(), frame);
-    else
-        window->move(frame);
-}
-
-QPoint WindowPair::besideMain() const
-{
-    const QRect main = frameOf(&main_);
-    return {main.x() + main.width(), main.y()};
+    const Spot fitted = placement::fitInside(area, frames::screenAreaOf(area_));
+    if (fitted != area.topLeft())
+        frames::moveFrame(area_, fitted);
 }
 
 // The main window always accepts its closing, so its close event means it goes.
@@ -189,20 +223,40 @@ void WindowPair::showArea()
     // A minimised window comes back; any other keeps its state.
     if (area->isMinimized())
         area->setWindowState(area->windowState() & ~Qt::WindowMinimized);
-    if (onX11_ && !area->isVisible()) {
-        // Put in place before it is mapped, by its client area: Qt learns the
-        // frame's width only once the window manager has drawn it, but the frame
-        // will be as wide as the main window's. At 200 % Qt can only put a window
-        // where a logical pixel starts, which may be one device pixel short of the
-        // place; the main window's pull on activation makes up for it.
-        const x11::FrameExtents extents = x11::frameExtents(main_.winId()).value_or(x11::FrameExtents{});
-        const qreal ratio = main_.devicePixelRatioF();
-        const QPoint client = areaPlace_ + QPoint(extents.left, extents.top);
-        area->setGeometry(QRect(QPoint(qRound(client.x() / ratio), qRound(client.y() / ratio)), area->size()));
-    }
+    if (!area->isVisible())
+        placeForShowing(area);
     area->show();
     area->raise();
     area->activateWindow();
+}
+
+// Where it was placed at load, from where its activation pulls the main window,
+// when both then stand on the calculator's screen; else beside the main window
+// as the screen allows. Put in place before it is mapped, so it never shows
+// anywhere else first.
+void WindowPair::placeForShowing(frmArea* area)
+{
+    apart_.reset();
+    const Box main = frames::frameOf(&main_);
+    const Box placed = frames::frameOf(area).movedTo(areaPlace_);
+    const Box screen = frames::screenAreaOf(&main_);
+    if (!main_.isVisible() || (screen.contains(placed) &&
+                               screen.contains(main.movedTo({placed.x - main.width, placed.y})))) {
+        frames::placeForShowing(area, [this] { return areaPlace_; }, [this] { areaWorkedIn(); });
+        return;
+    }
+    const PairPlace place = mainLeads();
+    areaPlace_ = place.area;
+    frames::moveFrame(&main_, place.main);
+    if (!place.together)
+        apart_ = place;
+    frames::placeForShowing(area, [this] { return areaPlace_; }, [this] {
+        // With the frame it really has, which Qt's logical sizes may miss by a pixel.
+        if (area_ && apart_ && waitingForUser())
+            moveTo(mainLeads());
+        else
+            areaWorkedIn();
+    });
 }
 
 }  // namespace poteden

@@ -74,16 +74,32 @@ PairPlace placePair(const Box& main, const Box& area, const Box& screen, const B
     PairPlace place;
     if (fitTogether(main.x, main.y, main, area, screen, place))
         return place;
-    const Spot apart = placeApart({.screen = screen, .width = area.width, .height = area.height,
-                                   .titleBar = titleBar, .keepClear = keepClear, .calculator = main,
-                                   .preferred = beside});
-    return {main.topLeft(), apart, false};
+    // Apart, below the display lines where it cannot go beside them; the main
+    // window rises as far as that takes to show the area window whole, and as the
+    // screen allows.
+    const int rise = std::clamp(keepClear.isEmpty() ? 0 : keepClear.bottom() + area.height - screen.bottom(), 0,
+                                std::max(0, main.y - screen.y));
+    PairPlace best;
+    long long bestShown = -1;
+    for (const int up : {0, rise}) {
+        const Box raised = main.movedTo({main.x, main.y - up});
+        const Box clear = keepClear.movedTo({keepClear.x, keepClear.y - up});
+        const Spot at = placeApart({.screen = screen, .width = area.width, .height = area.height,
+                                    .titleBar = titleBar, .keepClear = clear, .calculator = raised,
+                                    .preferred = {raised.right(), raised.y}});
+        const long long shown = area.movedTo(at).overlap(screen);
+        if (shown > bestShown) {
+            best = {raised.topLeft(), at, false};
+            bestShown = shown;
+        }
+    }
+    return best;
 }
 
 PairPlace followArea(const Box& main, const Box& area, const Box& screen)
 {
     const Spot beside{area.x - main.width, area.y};
-    if (screen.contains(main.movedTo(beside)))
+    if (screen.contains(main.movedTo(beside)) && screen.contains(area))
         return {beside, area.topLeft(), true};
     PairPlace place;
     if (fitTogether(beside.x, beside.y, main, area, screen, place))

@@ -12,10 +12,11 @@
 //   - placePair keeps the designed pair (the area window at the main window's right
 //     edge, tops level) where it fits; where it would reach past the screen and the
 //     two fit side by side, both move by the same amount until they do; where they
-//     cannot, the main window stays and the area window goes by placeApart.
+//     cannot, the area window goes by placeApart, the main window rising (and only
+//     rising) where that lets more of the area window show below its display lines.
 //   - followArea puts the main window against the area window's left edge the same
-//     way, moving both where that reaches past the screen; where the two cannot
-//     stand side by side nothing moves.
+//     way, moving both where either would reach past the screen; where the two
+//     cannot stand side by side nothing moves.
 //   - placeApart puts a window with its title bar wholly on the screen, and among
 //     those places one that covers nothing of `keepClear` where any does, then the
 //     one that shows most of the window, covers least of `calculator`, and lies

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 namespace poteden::x11 {
 
@@ -29,8 +30,13 @@ bool available();
 // before it managed the window, or where it draws no frame or does not tell.
 std::optional<FrameExtents> frameExtents(WId window);
 
-// The outer frame of a mapped window.
-std::optional<QRect> frameRect(WId window);
+// The client area of a window as the X server has it, mapped or not.
+std::optional<QRect> clientRect(WId window);
+
+// The monitors of the display as the X server has them (RandR), and each one's part
+// of the desktop's work area (the screen less panels and docks): none where the
+// server does not tell.
+std::vector<QRect> monitorAreas();
 
 // Moves the outer frame of a mapped window so its top-left corner is at `frame`.
 void moveFrame(WId window, QPoint frame);

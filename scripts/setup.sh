@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
-  libbenchmark-dev libx11-dev
-  openbox x11-utils
+  libbenchmark-dev libx11-dev libxcb-randr0-dev
+  openbox x11-utils x11-xserver-utils
   xvfb xauth xdotool file desktop-file-utils appstream dpkg-dev man-db
   "$@"
 )

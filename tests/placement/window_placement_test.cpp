@@ -17,13 +17,14 @@ QRect q(const Box& b) { return {b.x, b.y, b.width, b.height}; }
 Box box(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QPoint q(const Spot& s) { return {s.x, s.y}; }
 
-// The windows at a scale: the calculator at its design place, its two display lines,
+// The windows at a scale: the calculator at its design place, its top down to its display lines,
 // the area window with and without its diagram, the history window.
 struct Scaled {
     double f;
     int px(double design) const { return int(design * f + 0.5); }
     QRect main() const { return {px(179), px(205), px(451) + 2, px(310) + kTitleBar + 1}; }
-    QRect lines(const QRect& main) const { return {main.x() + 1 + px(8), main.y() + kTitleBar + px(49), px(437), px(45)}; }
+    // From the title bar down to the display lines: caption, menu and lines.
+    QRect lines(const QRect& main) const { return {main.x(), main.y(), main.width(), kTitleBar + px(94)}; }
     QSize area(bool diagram) const { return {px(319) + 2, px(diagram ? 400 : 267) + kTitleBar + 1}; }
     QSize history() const { return {px(360) + 2, px(260) + kTitleBar + 1}; }
 };
@@ -147,17 +148,23 @@ void WindowPlacementTest::pairOnEveryScreen()
         QVERIFY(place.together);
         QVERIFY(place.main != main.topLeft());
         break;
-    case Pairing::Apart:
+    case Pairing::Apart: {
         QVERIFY(!place.together);
-        QCOMPARE(place.main, main.topLeft());
-        QCOMPARE(area.overlap(lines), 0);
-        {
-            const ApartRequest request{.screen = s, .width = area.width, .height = area.height,
-                                       .titleBar = kTitleBar, .keepClear = lines, .calculator = main,
-                                       .preferred = {main.right(), main.y}};
-            QVERIFY(scoreOf(request, place.area) == bestByTryingAll(request));
-        }
+        // The main window rises, if at all, and stays on the screen.
+        QCOMPARE(place.main.x, main.x);
+        QVERIFY(place.main.y <= main.y);
+        QVERIFY(s.contains(mainAfter));
+        const Box linesAfter = lines.movedTo({lines.x, lines.y - (main.y - place.main.y)});
+        QCOMPARE(area.overlap(linesAfter), 0);
+        const ApartRequest request{.screen = s, .width = area.width, .height = area.height, .titleBar = kTitleBar,
+                                   .keepClear = linesAfter, .calculator = mainAfter,
+                                   .preferred = {mainAfter.right(), mainAfter.y}};
+        QVERIFY(scoreOf(request, place.area) == bestByTryingAll(request));
+        // Whole where the screen has room for it below the lines.
+        if (size.height() <= s.bottom() - (lines.bottom() - main.y + s.y))
+            QVERIFY(s.contains(area));
         break;
+    }
     }
     if (place.together) {
         QVERIFY(s.contains(mainAfter));
@@ -183,6 +190,9 @@ void WindowPlacementTest::areaFollowedByMain_data()
     QTest::newRow("area low on the screen: both move up")
         << QRect(0, 0, 453, 331) << QRect(700, 600, 321, 288) << QSize(1280, 720) << QPoint(247, 389)
         << QPoint(700, 389);
+    QTest::newRow("area a pixel past the right edge: both move left")
+        << QRect(0, 0, 453, 331) << QRect(960, 100, 321, 288) << QSize(1280, 720) << QPoint(506, 100)
+        << QPoint(959, 100);
     QTest::newRow("no room side by side: nothing moves")
         << QRect(358, 362, 906, 662) << QRect(100, 300, 642, 574) << QSize(1280, 1024) << QPoint(358, 362)
         << QPoint(100, 300);

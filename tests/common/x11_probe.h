@@ -1,0 +1,188 @@
+// What the X server and the window manager say about the program's windows and
+// screens, in device pixels, for the tests that run on a display of their own with
+// a window manager (run_under_x11.sh). Told independently of the program's own
+// frame code, so the tests check it against the window system itself.
+#pragma once
+
+#include <QByteArray>
+#include <QApplication>
+#include <QEvent>
+#include <QHoverEvent>
+#include <QList>
+#include <QMouseEvent>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+#include <X11/Xatom.h>
+#include <algorithm>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace x11probe {
+
+inline Display* display()
+{
+    static Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        qFatal("no X display");
+    return d;
+}
+
+// The outer frame of a top-level window: the window manager's own window, the
+// child of the root that holds the client.
+inline QRect frame(const QWidget* window)
+{
+    Window w = static_cast<Window>(window->winId());
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display(), w, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        w = parent;
+    }
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display(), w, &a))
+        return {};
+    return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+}
+
+// The client area of a top-level window.
+inline QRect client(const QWidget* window)
+{
+    const Window w = static_cast<Window>(window->winId());
+    XWindowAttributes a{};
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(display(), w, &a) ||
+        !XTranslateCoordinates(display(), w, DefaultRootWindow(display()), 0, 0, &x, &y, &child))
+        return {};
+    return {x, y, a.width, a.height};
+}
+
+// A control of a shown window, from where the X server has the window's client area.
+inline QRect rectOf(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    const QRect c = client(window);
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return {c.x() + qRound(at.x() * ratio), c.y() + qRound(at.y() * ratio), qRound(control->width() * ratio),
+            qRound(control->height() * ratio)};
+}
+
+// The rows the window manager's title bar takes: the frame above the client area.
+inline int titleBar(const QWidget* window) { return client(window).y() - frame(window).y(); }
+
+// The monitors the display was started with (X_MONITORS, "WxH+X+Y" each), else
+// its one screen.
+inline QList<QRect> monitors()
+{
+    QList<QRect> list;
+    static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"));
+    for (const QString& item : QString::fromLocal8Bit(qgetenv("X_MONITORS")).split(u' ', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = form.match(item);
+        if (m.hasMatch())
+            list << QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    if (list.isEmpty())
+        list << QRect(0, 0, DisplayWidth(display(), DefaultScreen(display())),
+                      DisplayHeight(display(), DefaultScreen(display())));
+    return list;
+}
+
+// Whether the window manager has the window iconified (WM_STATE).
+inline bool iconic(const QWidget* window)
+{
+    const Atom wmState = XInternAtom(display(), "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool result = false;
+    if (XGetWindowProperty(display(), static_cast<Window>(window->winId()), wmState, 0, 2, False, wmState, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 32 && count >= 1)
+        result = reinterpret_cast<long*>(data)[0] == IconicState;
+    if (data)
+        XFree(data);
+    return result;
+}
+
+// A point of the client surface with no control within a few pixels.
+inline QPoint bareSpot(QWidget* client)
+{
+    auto bare = [client](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                if (!client->rect().contains(x + dx, y + dy) || client->childAt(x + dx, y + dy))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 4; y < client->height() - 4; ++y) {
+        for (int x = 4; x < client->width() - 4; ++x) {
+            if (bare(x, y))
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// A point of the display that none of the program's shown windows covers.
+inline QPoint awayFromWindows()
+{
+    for (const QRect& monitor : monitors()) {
+        for (const QPoint& corner : {monitor.topLeft(), monitor.topRight(), monitor.bottomLeft(), monitor.bottomRight()}) {
+            const QList<QWidget*> windows = QApplication::topLevelWidgets();
+            if (std::none_of(windows.begin(), windows.end(),
+                             [&corner](const QWidget* w) { return w->isVisible() && frame(w).contains(corner); }))
+                return corner;
+        }
+    }
+    return {0, 0};
+}
+
+// Moves the real pointer over `widget` to `pos`, coming from outside the program's
+// windows so that it enters the window afresh, and waits until the widget has been
+// told (a mouse move on a tracking surface, a hover move on a key).
+inline bool movePointer(QWidget* widget, QPoint pos)
+{
+    struct Arrival : QObject {
+        QPoint at;
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            // At a scale above 100 % the event's place is rounded to a logical pixel.
+            if (event->type() == QEvent::MouseMove)
+                seen |= (static_cast<QMouseEvent*>(event)->position().toPoint() - at).manhattanLength() <= 1;
+            else if (event->type() == QEvent::HoverMove)
+                seen |= (static_cast<QHoverEvent*>(event)->position().toPoint() - at).manhattanLength() <= 1;
+            return false;
+        }
+    } arrival;
+    arrival.at = pos;
+    // Warped in device pixels: Qt's logical places of several screens overlap.
+    const QRect surface = rectOf(widget);
+    const qreal ratio = widget->window()->devicePixelRatioF();
+    const QPoint target = surface.topLeft() + (QPointF(pos) * ratio).toPoint();
+    const auto warp = [](QPoint to) {
+        XWarpPointer(display(), None, DefaultRootWindow(display()), 0, 0, 0, 0, to.x(), to.y());
+        XSync(display(), False);
+    };
+    warp(awayFromWindows());
+    QTest::qWaitFor([widget] { return !widget->window()->underMouse(); }, 5000);
+    widget->installEventFilter(&arrival);
+    warp(target);
+    const bool arrived = QTest::qWaitFor([&] { return arrival.seen; }, 5000);
+    widget->removeEventFilter(&arrival);
+    return arrived;
+}
+
+}  // namespace x11probe
