@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 namespace poteden {
 
@@ -74,7 +76,7 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::WindowActivate)
             areaActivated();
         else if (type == QEvent::Resize && area_->isVisible())
-            frames::whenSettled(area_, [this] { areaResized(); });
+            afterSettling(area_, [this] { areaResized(); });
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
             areaWorkedIn();
@@ -126,6 +128,7 @@ void WindowPair::areaActivated()
 {
     if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
         return;
+    ++pending_;
     pullWhenSettled(frames::frameOf(area_), 25);
 }
 
@@ -135,13 +138,14 @@ void WindowPair::areaActivated()
 void WindowPair::pullWhenSettled(placement::Box seen, int triesLeft)
 {
     QTimer::singleShot(40, this, [this, seen, triesLeft] {
-        if (!area_)
-            return;
-        const Box now = frames::frameOf(area_);
-        if (now == seen || triesLeft <= 0)
-            areaWorkedIn();
-        else
+        const Box now = area_ ? frames::frameOf(area_) : Box{};
+        if (area_ && now != seen && triesLeft > 0) {
             pullWhenSettled(now, triesLeft - 1);
+            return;
+        }
+        if (area_)
+            areaWorkedIn();
+        pending_ = std::max(0, pending_ - 1);
     });
 }
 
@@ -207,8 +211,19 @@ void WindowPair::mainClosing()
         QCoreApplication::exit(0);
 }
 
+void WindowPair::afterSettling(QWidget* window, std::function<void()> then)
+{
+    ++pending_;
+    frames::whenSettled(window, [this, then = std::move(then)] {
+        then();
+        pending_ = std::max(0, pending_ - 1);
+    });
+}
+
 void WindowPair::areaClosed()
 {
+    // What waited for its frame goes with it.
+    pending_ = 0;
     // Loaded afresh at the next activation of the main window.
     watchArea(false);
     area_->deleteLater();
@@ -242,7 +257,11 @@ void WindowPair::placeForShowing(frmArea* area)
     const Box screen = frames::screenAreaOf(&main_);
     if (!main_.isVisible() || (screen.contains(placed) &&
                                screen.contains(main.movedTo({placed.x - main.width, placed.y})))) {
-        frames::placeForShowing(area, [this] { return areaPlace_; }, [this] { areaWorkedIn(); });
+        ++pending_;
+        frames::placeForShowing(area, [this] { return areaPlace_; }, [this] {
+            areaWorkedIn();
+            pending_ = std::max(0, pending_ - 1);
+        });
         return;
     }
     const PairPlace place = mainLeads();
@@ -250,12 +269,14 @@ void WindowPair::placeForShowing(frmArea* area)
     frames::moveFrame(&main_, place.main);
     if (!place.together)
         apart_ = place;
+    ++pending_;
     frames::placeForShowing(area, [this] { return areaPlace_; }, [this] {
         // With the frame it really has, which Qt's logical sizes may miss by a pixel.
         if (area_ && apart_ && waitingForUser())
             moveTo(mainLeads());
         else
             areaWorkedIn();
+        pending_ = std::max(0, pending_ - 1);
     });
 }
 

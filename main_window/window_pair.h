@@ -46,6 +46,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 namespace poteden {
@@ -63,6 +64,10 @@ public:
     // The loaded area window, or null when it is not loaded.
     frmArea* area() const { return area_; }
 
+    // Whether a move waits for a frame to be told or to stand still: the pair may
+    // still move a window of its own accord.
+    bool isSettling() const { return pending_ > 0; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +84,7 @@ private:
     void placeForShowing(frmArea* area);
     void areaResized();
     void watchArea(bool on);
+    void afterSettling(QWidget* window, std::function<void()> then);
 
     placement::PairPlace mainLeads() const;
     void moveTo(const placement::PairPlace& place);
@@ -91,6 +97,7 @@ private:
     // Placed apart for want of room: where the two stood, until the user moves one.
     std::optional<placement::PairPlace> apart_;
     bool onX11_;
+    int pending_ = 0;
     x11::GrabFocusWatch focusWatch_;
 };
 

@@ -4,9 +4,10 @@
 // frame code, so the tests check it against the window system itself.
 #pragma once
 
-#include <QByteArray>
 #include <QApplication>
+#include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHoverEvent>
 #include <QList>
 #include <QMouseEvent>
@@ -14,10 +15,13 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <X11/Xatom.h>
-#include <algorithm>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace x11probe {
 
@@ -29,9 +33,9 @@ inline Display* display()
     return d;
 }
 
-// The outer frame of a top-level window: the window manager's own window, the
-// child of the root that holds the client.
-inline QRect frame(const QWidget* window)
+// The window manager's frame window around a top-level window: the child of the
+// root that holds the client.
+inline Window frameWindow(const QWidget* window)
 {
     Window w = static_cast<Window>(window->winId());
     for (;;) {
@@ -39,15 +43,20 @@ inline QRect frame(const QWidget* window)
         Window* children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display(), w, &root, &parent, &children, &count))
-            return {};
+            return w;
         if (children)
             XFree(children);
         if (parent == root || parent == 0)
-            break;
+            return w;
         w = parent;
     }
+}
+
+// The outer frame of a top-level window.
+inline QRect frame(const QWidget* window)
+{
     XWindowAttributes a{};
-    if (!XGetWindowAttributes(display(), w, &a))
+    if (!XGetWindowAttributes(display(), frameWindow(window), &a))
         return {};
     return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
 }
@@ -96,7 +105,9 @@ inline QList<QRect> monitors()
     return list;
 }
 
-// Whether the window manager has the window iconified (WM_STATE).
+// Whether the window manager has iconified the window and is done with it: its
+// WM_STATE says so and its frame is gone from the screen. (The frame flies towards
+// its icon first, which moves it while WM_STATE already says iconic.)
 inline bool iconic(const QWidget* window)
 {
     const Atom wmState = XInternAtom(display(), "WM_STATE", False);
@@ -111,7 +122,8 @@ inline bool iconic(const QWidget* window)
         result = reinterpret_cast<long*>(data)[0] == IconicState;
     if (data)
         XFree(data);
-    return result;
+    XWindowAttributes a{};
+    return result && XGetWindowAttributes(display(), frameWindow(window), &a) && a.map_state == IsUnmapped;
 }
 
 // A point of the client surface with no control within a few pixels.
@@ -183,6 +195,49 @@ inline bool movePointer(QWidget* widget, QPoint pos)
     const bool arrived = QTest::qWaitFor([&] { return arrival.seen; }, 5000);
     widget->removeEventFilter(&arrival);
     return arrived;
+}
+
+// Returns once the window manager has handled every request the program sent it
+// before: the window manager answers a request for frame extents in its turn.
+inline bool syncWithWindowManager()
+{
+    Display* d = display();
+    const Window root = DefaultRootWindow(d);
+    const Window probe = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(d, False);
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            const bool set = XGetWindowProperty(d, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count,
+                                                &after, &data) == Success &&
+                             count == 4;
+            if (data)
+                XFree(data);
+            return set;
+        },
+        5000);
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    return answered;
+}
+
+// Handles every event the X server had sent the program by now.
+inline void takeProgramEvents()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QCoreApplication::processEvents();
 }
 
 }  // namespace x11probe

@@ -195,7 +195,7 @@ void OnScreenTest::sideWindowsOnTheCalculatorsMonitor()
     c.form.findChild<QAction*>(QStringLiteral("mnuAreaForm"))->trigger();
     frmArea* area = c.pair.area();
     QVERIFY(QTest::qWaitForWindowActive(area));
-    QTRY_VERIFY2_WITH_TIMEOUT(pairMisplaced(c.form, area, monitor).isEmpty(),
+    QTRY_VERIFY2_WITH_TIMEOUT(!c.pair.isSettling() && pairMisplaced(c.form, area, monitor).isEmpty(),
                               qPrintable(pairMisplaced(c.form, area, monitor)), 10000);
 
     // The mouse over the calculator's bare surface pulls the area window to it, where
@@ -204,14 +204,14 @@ void OnScreenTest::sideWindowsOnTheCalculatorsMonitor()
     const QPoint spot = x11probe::bareSpot(surface);
     QMouseEvent move(QEvent::MouseMove, spot, surface->mapToGlobal(spot), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &move);
-    QTRY_VERIFY2_WITH_TIMEOUT(pairMisplaced(c.form, area, monitor).isEmpty(),
+    QTRY_VERIFY2_WITH_TIMEOUT(!c.pair.isSettling() && pairMisplaced(c.form, area, monitor).isEmpty(),
                               qPrintable(pairMisplaced(c.form, area, monitor)), 10000);
 
     // The diagram makes the area window taller.
     const int heightBefore = x11probe::frame(area).height();
     area->findChild<QAction*>(QStringLiteral("mnuSubView"))->trigger();
     QTRY_VERIFY(x11probe::frame(area).height() > heightBefore);
-    QTRY_VERIFY2_WITH_TIMEOUT(pairMisplaced(c.form, area, monitor).isEmpty(),
+    QTRY_VERIFY2_WITH_TIMEOUT(!c.pair.isSettling() && pairMisplaced(c.form, area, monitor).isEmpty(),
                               qPrintable(pairMisplaced(c.form, area, monitor)), 10000);
 
     c.form.findChild<QAction*>(QStringLiteral("mnuHistory"))->trigger();
