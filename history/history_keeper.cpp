@@ -60,8 +60,8 @@ void HistoryKeeper::place()
         return placement::placeNear({.screen = frames::screenAreaOf(main_), .width = frame.width,
                                      .height = frame.height, .titleBar = frames::margins(window_.get()).top(),
                                      .keepClear = frames::keptClear(main_), .calculator = main,
-                                     .preferred = {main.x, main.bottom()}},
-                                    frames::otherWindows(window_.get(), main_));
+                                     .preferred = {main.x, main.bottom()},
+                                     .others = frames::otherWindows(window_.get(), main_)});
     });
 }
 

@@ -12,7 +12,7 @@ long long span(int start, int end) { return end > start ? static_cast<long long>
 
 // The places of one axis where a best place may lie: each edge that matters, for
 // the window's near side and for its far side, held to the range allowed.
-std::vector<int> crossings(std::initializer_list<int> edges, int length, int lowest, int highest)
+std::vector<int> crossings(const std::vector<int>& edges, int length, int lowest, int highest)
 {
     std::vector<int> places;
     for (int edge : edges) {
@@ -117,20 +117,34 @@ Spot placeApart(const ApartRequest& r)
     const int highestY = std::max(s.y, s.bottom() - std::max(r.titleBar, 1));
     const Box& c = r.calculator;
     const Box& k = r.keepClear;
-    const std::vector<int> xs = crossings({s.x, s.right(), c.x, c.right(), k.x, k.right(), r.preferred.x + r.width},
-                                          r.width, lowestX, highestX);
-    const std::vector<int> ys = crossings({s.y, s.bottom(), c.y, c.bottom(), k.y, k.bottom(),
-                                           r.preferred.y + r.height},
-                                          r.height, lowestY, highestY);
+    std::vector<int> xEdges{s.x, s.right(), c.x, c.right(), k.x, k.right(), r.preferred.x + r.width};
+    std::vector<int> yEdges{s.y, s.bottom(), c.y, c.bottom(), k.y, k.bottom(), r.preferred.y + r.height};
+    for (const Box& o : r.others) {
+        xEdges.insert(xEdges.end(), {o.x, o.right()});
+        yEdges.insert(yEdges.end(), {o.y, o.y + r.titleBar, o.bottom()});
+    }
+    // The others' title bars stay in reach as the calculator's top does.
+    const auto coversWhatStaysClear = [&r, &k](const Box& frame) {
+        if (!k.isEmpty() && frame.overlap(k) > 0)
+            return true;
+        return std::any_of(r.others.begin(), r.others.end(), [&r, &frame](const Box& o) {
+            return frame.overlap({o.x, o.y, o.width, std::min(r.titleBar, o.height)}) > 0;
+        });
+    };
+    const std::vector<int> xs = crossings(xEdges, r.width, lowestX, highestX);
+    const std::vector<int> ys = crossings(yEdges, r.height, lowestY, highestY);
     // Smaller is better, compared in order.
-    using Score = std::tuple<bool, long long, long long, long long>;
+    using Score = std::tuple<bool, long long, long long, long long, long long>;
     Spot best{lowestX, lowestY};
-    Score bestScore{true, 0, 0, 0};
+    Score bestScore{};
     bool first = true;
     for (int x : xs) {
         for (int y : ys) {
             const Box frame{x, y, r.width, r.height};
-            const Score score{!k.isEmpty() && frame.overlap(k) > 0, -frame.overlap(s), frame.overlap(c),
+            long long others = 0;
+            for (const Box& o : r.others)
+                others += frame.overlap(o);
+            const Score score{coversWhatStaysClear(frame), -frame.overlap(s), frame.overlap(c), others,
                               std::llabs(static_cast<long long>(x) - r.preferred.x) +
                                   std::llabs(static_cast<long long>(y) - r.preferred.y)};
             if (first || score < bestScore) {
@@ -143,7 +157,7 @@ Spot placeApart(const ApartRequest& r)
     return best;
 }
 
-Spot placeNear(const ApartRequest& r, const std::vector<Box>& others)
+Spot placeNear(const ApartRequest& r)
 {
     const Box& c = r.calculator;
     const Spot sides[] = {
@@ -152,15 +166,11 @@ Spot placeNear(const ApartRequest& r, const std::vector<Box>& others)
         {c.x - r.width, c.y},
         {c.right(), c.y},
     };
-    const auto free = [&others](const Box& frame) {
-        return std::none_of(others.begin(), others.end(), [&frame](const Box& o) { return frame.overlap(o) > 0; });
-    };
-    for (const bool leaveOthers : {true, false}) {
-        for (const Spot& at : sides) {
-            const Box frame{at.x, at.y, r.width, r.height};
-            if (r.screen.contains(frame) && (!leaveOthers || free(frame)))
-                return at;
-        }
+    for (const Spot& at : sides) {
+        const Box frame{at.x, at.y, r.width, r.height};
+        if (r.screen.contains(frame) &&
+            std::none_of(r.others.begin(), r.others.end(), [&frame](const Box& o) { return frame.overlap(o) > 0; }))
+            return at;
     }
     return placeApart(r);
 }

@@ -18,17 +18,18 @@
 //     way, moving both where either would reach past the screen; where the two
 //     cannot stand side by side nothing moves.
 //   - placeApart puts a window with its title bar wholly on the screen, and among
-//     those places one that covers nothing of `keepClear` where any does, then the
-//     one that shows most of the window, covers least of `calculator`, and lies
-//     nearest `preferred`, in that order.
+//     those places one that covers nothing of `keepClear` nor the title bars of
+//     `others` where any does, then the
+//     one that shows most of the window, covers least of `calculator`, least of
+//     `others`, and lies nearest `preferred`, in that order.
 //   - placeNear puts a window below, above, left or right of the calculator, the
-//     first of those that lies wholly on the screen and over none of `others`, then
-//     the first that lies wholly on the screen, else by placeApart.
+//     first of those that lies wholly on the screen and over none of `others`, else
+//     by placeApart.
 // Why the search in placeApart finds the best place: every measure it compares is,
-// along each axis, linear between the edges of the screen, the calculator and the
-// area kept clear (each edge taken once for the window's left or top and once for
-// its right or bottom), so a best place lies where those edges meet, and those
-// crossings are all it tries.
+// along each axis, linear between the edges of the screen, the calculator, the
+// other windows and the area kept clear (each edge taken once for the window's left
+// or top and once for its right or bottom), so a best place lies where those edges
+// meet, and those crossings are all it tries.
 #pragma once
 
 #include <vector>
@@ -83,11 +84,11 @@ struct ApartRequest {
     Box keepClear;   // never covered where the screen leaves any other place
     Box calculator;  // covered as little as the screen allows
     Spot preferred;  // where the window would go by design
+    std::vector<Box> others = {};  // the program's other windows, covered as little as that leaves
 };
 
 Spot placeApart(const ApartRequest& request);
 
-// `others`: frames of the program's other windows, left uncovered where there is room.
-Spot placeNear(const ApartRequest& request, const std::vector<Box>& others);
+Spot placeNear(const ApartRequest& request);
 
 }  // namespace poteden::placement

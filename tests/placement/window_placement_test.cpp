@@ -32,14 +32,21 @@ struct Scaled {
 enum class Pairing { Designed, Shifted, Apart };
 
 // How good a place is, smaller being better, measured as placeApart promises:
-// the area kept clear, then how much shows, how much of the calculator it covers,
-// how far from the preferred place.
-using Score = std::tuple<bool, long long, long long, long long>;
+// the calculator's top and the other windows' title bars kept clear, then how much
+// shows, how much of the calculator and of the other windows it covers, how far
+// from the preferred place.
+using Score = std::tuple<bool, long long, long long, long long, long long>;
 Score scoreOf(const ApartRequest& r, Spot at)
 {
     const Box frame{at.x, at.y, r.width, r.height};
-    return {frame.overlap(r.keepClear) > 0, -frame.overlap(r.screen), frame.overlap(r.calculator),
-            std::abs(at.x - r.preferred.x) + std::abs(at.y - r.preferred.y)};
+    long long others = 0;
+    bool coversTitleBar = false;
+    for (const Box& o : r.others) {
+        others += frame.overlap(o);
+        coversTitleBar |= frame.overlap({o.x, o.y, o.width, r.titleBar}) > 0;
+    }
+    return {frame.overlap(r.keepClear) > 0 || coversTitleBar, -frame.overlap(r.screen), frame.overlap(r.calculator),
+            others, std::abs(at.x - r.preferred.x) + std::abs(at.y - r.preferred.y)};
 }
 
 // The best score of every place with the title bar on the screen, tried one by one.
@@ -225,6 +232,8 @@ void WindowPlacementTest::historyBesideTheCalculator_data()
         << QSize(1366, 600) << 1.0 << QPoint(100, 150) << none << "right";
     QTest::newRow("not over the area window")
         << QSize(1366, 768) << 1.0 << QPoint(179, 100) << QRect(179, 432, 323, 421) << "above or aside";
+    QTest::newRow("1920x1080 at 150 %: the only side with room is the area window's")
+        << QSize(1920, 1080) << 1.5 << QPoint(269, 308) << QRect(949, 308, 481, 631) << "least covered";
     QTest::newRow("1920x1080 at 200 %: no side has room") << QSize(1920, 1080) << 2.0 << QPoint(358, 410) << none
                                                           << "least covered";
     QTest::newRow("1280x1024 at 200 %: no side has room") << QSize(1280, 1024) << 2.0 << QPoint(358, 362) << none
@@ -247,8 +256,9 @@ void WindowPlacementTest::historyBesideTheCalculator()
     if (!other.isNull())
         others.push_back(box(other));
     const ApartRequest request{.screen = s, .width = size.width(), .height = size.height(), .titleBar = kTitleBar,
-                               .keepClear = lines, .calculator = main, .preferred = {main.x, main.bottom()}};
-    const Spot spot = placeNear(request, others);
+                               .keepClear = lines, .calculator = main, .preferred = {main.x, main.bottom()},
+                               .others = others};
+    const Spot spot = placeNear(request);
     const Box history{spot.x, spot.y, size.width(), size.height()};
     QVERIFY(titleBarInside(history, kTitleBar, s));
     QCOMPARE(history.overlap(lines), 0);
