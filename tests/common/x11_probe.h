@@ -189,7 +189,8 @@ inline bool movePointer(QWidget* widget, QPoint pos)
         XSync(display(), False);
     };
     warp(awayFromWindows());
-    QTest::qWaitFor([widget] { return !widget->window()->underMouse(); }, 5000);
+    if (!QTest::qWaitFor([widget] { return !widget->window()->underMouse(); }, 5000))
+        return false;
     widget->installEventFilter(&arrival);
     warp(target);
     const bool arrived = QTest::qWaitFor([&] { return arrival.seen; }, 5000);
