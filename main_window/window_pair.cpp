@@ -4,6 +4,7 @@
 #include "widgets/window_frames.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -22,10 +23,18 @@ namespace {
 // the place asked for: Qt rounds a place to its logical pixels.
 bool near(Spot a, Spot b) { return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3; }
 
+// How long a move may take the window manager before the pair stops waiting for it.
+constexpr int kMoveWaitMs = 2000;
+// How often a window put back by Qt's rounding is moved back into place.
+constexpr int kCorrections = 8;
+
 }  // namespace
 
 WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
-    : main_(main), areaServices_(std::move(areaServices)), onX11_(x11::available())
+    : main_(main),
+      areaServices_(std::move(areaServices)),
+      onX11_(x11::available()),
+      configureWatch_([this](WId window) { configured(window); })
 {
     // The pair alone decides when the program ends; the last shown window closing
     // would otherwise end it too, through quit(), which runs every close step.
@@ -69,6 +78,7 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
             mainActivated();
         else if (type == QEvent::Close)
             mainClosing();
+
     } else if (watched == main_.centralWidget()) {
         if (type == QEvent::MouseMove)
             mainSurfaceMoved();
@@ -77,6 +87,7 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
             areaActivated();
         else if (type == QEvent::Resize && area_->isVisible())
             afterSettling(area_, [this] { areaResized(); });
+
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
             areaWorkedIn();
@@ -91,7 +102,7 @@ frmArea* WindowPair::load()
     frmArea::Services services = areaServices_;
     services.placement = [this] {
         // frmArea moves itself there while it loads.
-        const Box main = frames::frameOf(&main_);
+        const Box main = frameOf(&main_);
         areaPlace_ = {main.right(), main.y};
         return frames::logicalPoint(areaPlace_);
     };
@@ -129,7 +140,7 @@ void WindowPair::areaActivated()
     if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
         return;
     ++pending_;
-    pullWhenSettled(frames::frameOf(area_), 25);
+    pullWhenSettled(frameOf(area_), 25);
 }
 
 // A window manager may still be moving the frame of a window it has just shown
@@ -138,7 +149,7 @@ void WindowPair::areaActivated()
 void WindowPair::pullWhenSettled(placement::Box seen, int triesLeft)
 {
     QTimer::singleShot(40, this, [this, seen, triesLeft] {
-        const Box now = area_ ? frames::frameOf(area_) : Box{};
+        const Box now = area_ ? frameOf(area_) : Box{};
         if (area_ && now != seen && triesLeft > 0) {
             pullWhenSettled(now, triesLeft - 1);
             return;
@@ -154,25 +165,94 @@ void WindowPair::areaWorkedIn()
     if (!area_ || main_.isMinimized() || area_->isMinimized() || !main_.isVisible() || waitingForUser())
         return;
     const PairPlace place =
-        placement::followArea(frames::frameOf(&main_), frames::frameOf(area_), frames::screenAreaOf(area_));
+        placement::followArea(frameOf(&main_), frameOf(area_), frames::screenAreaOf(area_));
     if (place.together)
         moveTo(place);
 }
 
 // The area window against the main window's right edge, as the screen allows.
-PairPlace WindowPair::mainLeads() const
+PairPlace WindowPair::mainLeads()
 {
-    return placement::placePair(frames::frameOf(&main_), frames::frameOf(area_), frames::screenAreaOf(&main_),
+    return placement::placePair(frameOf(&main_), frameOf(area_), frames::screenAreaOf(&main_),
                                 frames::keptClear(&main_), frames::margins(&main_).top());
 }
 
 void WindowPair::moveTo(const PairPlace& place)
 {
-    frames::moveFrame(&main_, place.main);
-    frames::moveFrame(area_, place.area);
+    moveFrame(&main_, place.main);
+    moveFrame(area_, place.area);
     apart_.reset();
     if (!place.together)
         apart_ = place;
+}
+
+std::optional<WindowPair::Placed>& WindowPair::placed(const QWidget* window)
+{
+    return window == &main_ ? mainPlaced_ : areaPlaced_;
+}
+
+bool WindowPair::underway(const QWidget* window, const std::optional<Placed>& place)
+{
+    return place && !place->seen && !place->since.hasExpired(kMoveWaitMs) &&
+           frames::frameOf(window).topLeft() != place->at;
+}
+
+// A move asked of the window system is taken as done: a frame read before the
+// window manager has carried it out would lead the next decision astray.
+Box WindowPair::frameOf(const QWidget* window)
+{
+    const Box frame = frames::frameOf(window);
+    std::optional<Placed>& place = placed(window);
+    if (!place || place->seen)
+        return frame;
+    if (underway(window, place))
+        return frame.movedTo(place->at);
+    place->seen = true;
+    return frame;
+}
+
+// Asked again where the window stands elsewhere, even with the same move under way:
+// Qt may have put it back by a pixel (it rounds the place at a resize).
+void WindowPair::moveFrame(QWidget* window, Spot at)
+{
+    if (frames::frameOf(window).topLeft() == at)
+        return;
+    frames::moveFrame(window, at);
+    Placed place{at, {}, false, 0};
+    place.since.start();
+    placed(window) = place;
+}
+
+// Once the event that told it has been handled: Qt learns the new place there too.
+void WindowPair::configured(WId window)
+{
+    if (window == main_.internalWinId())
+        QTimer::singleShot(0, this, [this] { keepPlaced(&main_); });
+    else if (area_ && window == area_->internalWinId())
+        QTimer::singleShot(0, this, [this] {
+            if (area_)
+                keepPlaced(area_);
+        });
+}
+
+// Qt keeps a window's place in logical pixels, rounded, and puts it back there at a
+// resize: at a scale above 100 % the frame then stands a pixel off the place the pair
+// gave it. A move that small is no one's intent, and the frame goes back.
+void WindowPair::keepPlaced(QWidget* window)
+{
+    std::optional<Placed>& place = placed(window);
+    if (!place || !window->isVisible() || window->isMinimized())
+        return;
+    const Spot now = frames::frameOf(window).topLeft();
+    // A window manager that will not have it there is not asked again and again.
+    if (now != place->at && std::abs(now.x - place->at.x) <= 2 && std::abs(now.y - place->at.y) <= 2 &&
+        place->corrections++ < kCorrections)
+        frames::moveFrame(window, place->at);
+}
+
+bool WindowPair::isSettling() const
+{
+    return pending_ > 0 || underway(&main_, mainPlaced_) || (area_ && underway(area_, areaPlaced_));
 }
 
 // Once the user has moved either window since the two were placed apart, the pair
@@ -181,7 +261,7 @@ bool WindowPair::waitingForUser()
 {
     if (!apart_)
         return false;
-    if (near(frames::frameOf(&main_).topLeft(), apart_->main) && near(frames::frameOf(area_).topLeft(), apart_->area))
+    if (near(frameOf(&main_).topLeft(), apart_->main) && near(frameOf(area_).topLeft(), apart_->area))
         return true;
     apart_.reset();
     return false;
@@ -192,8 +272,8 @@ void WindowPair::areaResized()
 {
     if (!area_ || !area_->isVisible() || area_->isMinimized())
         return;
-    const Box area = frames::frameOf(area_);
-    const Box main = frames::frameOf(&main_);
+    const Box area = frameOf(area_);
+    const Box main = frameOf(&main_);
     const bool together = near(area.topLeft(), Spot{main.right(), main.y});
     if (waitingForUser() || (together && !main_.isMinimized() && main_.isVisible())) {
         moveTo(mainLeads());
@@ -201,7 +281,7 @@ void WindowPair::areaResized()
     }
     const Spot fitted = placement::fitInside(area, frames::screenAreaOf(area_));
     if (fitted != area.topLeft())
-        frames::moveFrame(area_, fitted);
+        moveFrame(area_, fitted);
 }
 
 // The main window always accepts its closing, so its close event means it goes.
@@ -224,6 +304,7 @@ void WindowPair::areaClosed()
 {
     // What waited for its frame goes with it.
     pending_ = 0;
+    areaPlaced_.reset();
     // Loaded afresh at the next activation of the main window.
     watchArea(false);
     area_->deleteLater();
@@ -252,8 +333,8 @@ void WindowPair::showArea()
 void WindowPair::placeForShowing(frmArea* area)
 {
     apart_.reset();
-    const Box main = frames::frameOf(&main_);
-    const Box placed = frames::frameOf(area).movedTo(areaPlace_);
+    const Box main = frameOf(&main_);
+    const Box placed = frameOf(area).movedTo(areaPlace_);
     const Box screen = frames::screenAreaOf(&main_);
     if (!main_.isVisible() || (screen.contains(placed) &&
                                screen.contains(main.movedTo({placed.x - main.width, placed.y})))) {
@@ -266,7 +347,7 @@ void WindowPair::placeForShowing(frmArea* area)
     }
     const PairPlace place = mainLeads();
     areaPlace_ = place.area;
-    frames::moveFrame(&main_, place.main);
+    moveFrame(&main_, place.main);
     if (!place.together)
         apart_ = place;
     ++pending_;

@@ -44,6 +44,7 @@
 #include "placement/window_placement.h"
 #include "platform/x11_frames.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -64,9 +65,9 @@ public:
     // The loaded area window, or null when it is not loaded.
     frmArea* area() const { return area_; }
 
-    // Whether a move waits for a frame to be told or to stand still: the pair may
-    // still move a window of its own accord.
-    bool isSettling() const { return pending_ > 0; }
+    // Whether a move waits for a frame to be told or to stand still, or for the
+    // window manager to carry it out: the pair may still move a window of its own accord.
+    bool isSettling() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +87,21 @@ private:
     void watchArea(bool on);
     void afterSettling(QWidget* window, std::function<void()> then);
 
-    placement::PairPlace mainLeads() const;
+    // Where the pair put a window last, and whether the window system has shown it there.
+    struct Placed {
+        placement::Spot at;
+        QElapsedTimer since;
+        bool seen = false;
+        int corrections = 0;
+    };
+    std::optional<Placed>& placed(const QWidget* window);
+    static bool underway(const QWidget* window, const std::optional<Placed>& place);
+    placement::Box frameOf(const QWidget* window);
+    void moveFrame(QWidget* window, placement::Spot at);
+    void keepPlaced(QWidget* window);
+    void configured(WId window);
+
+    placement::PairPlace mainLeads();
     void moveTo(const placement::PairPlace& place);
     bool waitingForUser();
 
@@ -98,7 +113,10 @@ private:
     std::optional<placement::PairPlace> apart_;
     bool onX11_;
     int pending_ = 0;
+    std::optional<Placed> mainPlaced_;
+    std::optional<Placed> areaPlaced_;
     x11::GrabFocusWatch focusWatch_;
+    x11::ConfigureWatch configureWatch_;
 };
 
 }  // namespace poteden

@@ -175,4 +175,26 @@ bool GrabFocusWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
+ConfigureWatch::ConfigureWatch(std::function<void(WId)> configured) : configured_(std::move(configured))
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ConfigureWatch::~ConfigureWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool ConfigureWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY)
+        configured_(reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window);
+    return false;
+}
+
 }  // namespace poteden::x11

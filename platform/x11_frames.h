@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWindow>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,22 @@ public:
 private:
     WId lostToGrab_ = 0;
     WId regained_ = 0;
+};
+
+// Tells each time the X server reports a new place or size of a top-level window
+// of the program (ConfigureNotify), including the moves Qt does not pass on: those
+// smaller than one of its logical pixels.
+class ConfigureWatch : public QAbstractNativeEventFilter {
+public:
+    explicit ConfigureWatch(std::function<void(WId)> configured);
+    ~ConfigureWatch() override;
+    ConfigureWatch(const ConfigureWatch&) = delete;
+    ConfigureWatch& operator=(const ConfigureWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<void(WId)> configured_;
 };
 
 }  // namespace poteden::x11

@@ -196,20 +196,25 @@ bool settled(const QWidget* window)
            std::abs(client->height() - window->height() * ratio) <= 1;
 }
 
-void checkSettled(QWidget* window, std::function<void()> then, int checksLeft)
+// Calls `then` once `done` holds, or when the checks run out.
+void checkUntil(QWidget* window, std::function<bool()> done, std::function<void()> then, int checksLeft)
 {
-    if (settled(window) || checksLeft <= 0) {
+    if (done() || checksLeft <= 0) {
         then();
         return;
     }
-    QTimer::singleShot(kSettleCheckMs, window, [window, then = std::move(then), checksLeft]() mutable {
-        checkSettled(window, std::move(then), checksLeft - 1);
-    });
+    QTimer::singleShot(kSettleCheckMs, window,
+                       [window, done = std::move(done), then = std::move(then), checksLeft]() mutable {
+                           checkUntil(window, std::move(done), std::move(then), checksLeft - 1);
+                       });
 }
 
 }  // namespace
 
-void whenSettled(QWidget* window, std::function<void()> then) { checkSettled(window, std::move(then), kSettleChecks); }
+void whenSettled(QWidget* window, std::function<void()> then)
+{
+    checkUntil(window, [window] { return settled(window); }, std::move(then), kSettleChecks);
+}
 
 namespace {
 
@@ -234,11 +239,16 @@ protected:
             return false;
         window_->removeEventFilter(this);
         whenSettled(window_, [this] {
-            if (nearPlace(frameOf(window_).topLeft(), placed_))
-                moveFrame(window_, place_());
-            if (then_)
-                then_();
-            deleteLater();
+            // Moved to the device pixel, and on once the window manager has done it.
+            const Spot place = nearPlace(frameOf(window_).topLeft(), placed_) ? place_() : frameOf(window_).topLeft();
+            moveFrame(window_, place);
+            checkUntil(window_, [this, place] { return frameOf(window_).topLeft() == place; },
+                       [this] {
+                           if (then_)
+                               then_();
+                           deleteLater();
+                       },
+                       kSettleChecks);
         });
         return false;
     }
