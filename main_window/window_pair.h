@@ -28,6 +28,9 @@
 //     by side on the screen moves nothing, or puts the area window apart as above.
 //   - An area window that grows past the screen (its diagram shown) moves back
 //     onto it, with the main window where the two stand together.
+//   - A frame that Qt puts a pixel or two off the place the pair gave it (Qt keeps
+//     places in its logical pixels and rounds them when it resizes a window at
+//     150 % or 200 %) goes back to that place.
 //   - Closing the main window ends the program unless the area window is shown;
 //     closing the area window ends it unless the main window is shown. Ending runs
 //     no window's close step (QCoreApplication::exit with 0), and nothing else ends
