@@ -92,7 +92,8 @@ std::vector<QRect> monitorAreas()
     std::optional<QRect> work;
     const std::vector<uint32_t> desktop = cardinals(c, root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1);
     const uint32_t index = desktop.empty() ? 0 : desktop.front();
-    const std::vector<uint32_t> areas = cardinals(c, root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4 * (index + 1));
+    const std::vector<uint32_t> areas =
+        cardinals(c, root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4 * (index + 1));
     if (areas.size() >= 4 * (index + 1)) {
         const uint32_t* a = areas.data() + 4 * index;
         work = QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3]));

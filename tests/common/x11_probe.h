@@ -151,7 +151,8 @@ inline QPoint bareSpot(QWidget* client)
 inline QPoint awayFromWindows()
 {
     for (const QRect& monitor : monitors()) {
-        for (const QPoint& corner : {monitor.topLeft(), monitor.topRight(), monitor.bottomLeft(), monitor.bottomRight()}) {
+        for (const QPoint& corner :
+             {monitor.topLeft(), monitor.topRight(), monitor.bottomLeft(), monitor.bottomRight()}) {
             const QList<QWidget*> windows = QApplication::topLevelWidgets();
             if (std::none_of(windows.begin(), windows.end(),
                              [&corner](const QWidget* w) { return w->isVisible() && frame(w).contains(corner); }))

@@ -24,7 +24,10 @@ using namespace poteden;
 
 namespace {
 
-QString describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 qreal scale()
 {
@@ -56,7 +59,10 @@ QRect keptClear(const FormMain& form)
     return QRect(frame.topLeft(), QPoint(frame.right(), lines.bottom()));
 }
 
-bool fits(QSize size, const QRect& monitor) { return size.width() <= monitor.width() && size.height() <= monitor.height(); }
+bool fits(QSize size, const QRect& monitor)
+{
+    return size.width() <= monitor.width() && size.height() <= monitor.height();
+}
 
 // Whether a window of `size` has room on `monitor` without covering `clear`: above,
 // below, left or right of it.
@@ -77,7 +83,8 @@ QString misplaced(const QWidget* window, const QRect& monitor, const FormMain& f
     if (!monitor.contains(titleBarOf(window)))
         return name + QStringLiteral(": title bar off the monitor at ") + describe(frame);
     const QRect clear = keptClear(form);
-    if (!monitor.contains(frame) && (window == &form ? fits(frame.size(), monitor) : fitsBeside(frame.size(), monitor, clear)))
+    if (!monitor.contains(frame) &&
+        (window == &form ? fits(frame.size(), monitor) : fitsBeside(frame.size(), monitor, clear)))
         return name + QStringLiteral(": has room on the monitor but reaches past it at ") + describe(frame);
     if (window != &form && frame.intersects(clear))
         return name + QStringLiteral(" covers the caption, menu or display lines at ") + describe(frame);
@@ -94,7 +101,8 @@ QString pairMisplaced(const FormMain& form, const QWidget* area, const QRect& mo
     }
     const QRect main = x11probe::frame(&form);
     const QRect beside = x11probe::frame(area);
-    if (main.width() + beside.width() <= monitor.width() && beside.topLeft() != QPoint(main.x() + main.width(), main.y()))
+    if (main.width() + beside.width() <= monitor.width() &&
+        beside.topLeft() != QPoint(main.x() + main.width(), main.y()))
         return QStringLiteral("apart though they fit side by side: ") + describe(main) + QStringLiteral(" and ") +
                describe(beside);
     return {};
@@ -111,8 +119,8 @@ struct Calculator {
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(pair.area());
-        QTRY_VERIFY2_WITH_TIMEOUT(misplaced(&form, monitor, form).isEmpty(), qPrintable(misplaced(&form, monitor, form)),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(misplaced(&form, monitor, form).isEmpty(),
+                                  qPrintable(misplaced(&form, monitor, form)), 10000);
     }
 
     FakeHistoryStore store;
@@ -172,7 +180,8 @@ void OnScreenTest::sideWindowsOnTheCalculatorsMonitor_data()
     QTest::addColumn<QRect>("monitor");
     QTest::addColumn<bool>("atRightEdge");
     for (const QRect& monitor : x11probe::monitors()) {
-        const QByteArray name = QStringLiteral("%1x%2 at %3 %").arg(monitor.width()).arg(monitor.height()).arg(scale() * 100).toUtf8();
+        const QByteArray name =
+            QStringLiteral("%1x%2 at %3 %").arg(monitor.width()).arg(monitor.height()).arg(scale() * 100).toUtf8();
         QTest::addRow("%s, design place", name.constData()) << monitor << false;
         QTest::addRow("%s, right edge", name.constData()) << monitor << true;
     }
@@ -229,7 +238,8 @@ void OnScreenTest::sideWindowsOnTheCalculatorsMonitor()
         {main.x() - frame.width(), main.y(), frame.width(), frame.height()},
         {main.right() + 1, main.y(), frame.width(), frame.height()},
     };
-    if (std::any_of(std::begin(sides), std::end(sides), [&monitor](const QRect& side) { return monitor.contains(side); }))
+    if (std::any_of(std::begin(sides), std::end(sides),
+                    [&monitor](const QRect& side) { return monitor.contains(side); }))
         QVERIFY2(!frame.intersects(main), qPrintable(describe(frame)));
 }
 

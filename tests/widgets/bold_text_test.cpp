@@ -29,7 +29,8 @@ double inkOf(bool bold, qreal scale, bool throughStyle)
         BoldKeepingStyle style;
         QPalette palette;
         palette.setColor(QPalette::WindowText, Qt::black);
-        style.drawItemText(&painter, rect, Qt::AlignLeft | Qt::AlignVCenter, palette, true, kText, QPalette::WindowText);
+        style.drawItemText(&painter, rect, Qt::AlignLeft | Qt::AlignVCenter, palette, true, kText,
+                           QPalette::WindowText);
     } else {
         drawBoldKeepingText(&painter, rect, Qt::AlignLeft | Qt::AlignVCenter, kText);
     }
