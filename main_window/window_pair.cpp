@@ -86,7 +86,10 @@ bool WindowPair::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::WindowActivate)
             areaActivated();
         else if (type == QEvent::Resize && area_->isVisible())
-            afterSettling(area_, [this] { areaResized(); });
+            afterSettling(area_, [this] {
+                if (area_)
+                    afterStill(area_, [this] { areaResized(); });
+            });
 
     } else if (area_ && watched == area_->centralWidget()) {
         if (type == QEvent::MouseMove)
@@ -139,23 +142,29 @@ void WindowPair::areaActivated()
 {
     if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
         return;
-    ++pending_;
-    pullWhenSettled(frameOf(area_), 25);
+    afterStill(area_, [this] { areaWorkedIn(); });
 }
 
-// A window manager may still be moving the frame of a window it has just shown
-// or brought back (an animation, a placement of its own) when Qt reports the
-// activation; the main window follows once the frame stands still.
-void WindowPair::pullWhenSettled(placement::Box seen, int triesLeft)
+// A window manager may still be moving the frame of a window it has just shown,
+// brought back or resized (an animation, a placement of its own, Qt's rounded
+// places) when Qt reports it; the pair acts once the frame stands still.
+void WindowPair::afterStill(QWidget* window, std::function<void()> then)
 {
-    QTimer::singleShot(40, this, [this, seen, triesLeft] {
-        const Box now = area_ ? frameOf(area_) : Box{};
-        if (area_ && now != seen && triesLeft > 0) {
-            pullWhenSettled(now, triesLeft - 1);
-            return;
+    ++pending_;
+    checkStill(window, frames::frameOf(window), 25, std::move(then));
+}
+
+void WindowPair::checkStill(QPointer<QWidget> window, Box seen, int triesLeft, std::function<void()> then)
+{
+    QTimer::singleShot(40, this, [this, window, seen, triesLeft, then = std::move(then)]() mutable {
+        if (window) {
+            const Box now = frames::frameOf(window);
+            if (now != seen && triesLeft > 0) {
+                checkStill(window, now, triesLeft - 1, std::move(then));
+                return;
+            }
+            then();
         }
-        if (area_)
-            areaWorkedIn();
         pending_ = std::max(0, pending_ - 1);
     });
 }
@@ -223,6 +232,16 @@ void WindowPair::moveFrame(QWidget* window, Spot at)
     placed(window) = place;
 }
 
+// The area window where it was shown, as if the pair had moved it there.
+void WindowPair::rememberPlace()
+{
+    if (!area_)
+        return;
+    Placed place{frames::frameOf(area_).topLeft(), {}, true, 0};
+    place.since.start();
+    areaPlaced_ = place;
+}
+
 // Once the event that told it has been handled: Qt learns the new place there too.
 void WindowPair::configured(WId window)
 {
@@ -244,10 +263,18 @@ void WindowPair::keepPlaced(QWidget* window)
     if (!place || !window->isVisible() || window->isMinimized())
         return;
     const Spot now = frames::frameOf(window).topLeft();
+    if (now == place->at) {
+        place->seen = true;
+        return;
+    }
+    // Put off the place after it was there; a move still under way lands by itself.
     // A window manager that will not have it there is not asked again and again.
-    if (now != place->at && std::abs(now.x - place->at.x) <= 2 && std::abs(now.y - place->at.y) <= 2 &&
-        place->corrections++ < kCorrections)
+    if (place->seen && std::abs(now.x - place->at.x) <= 2 && std::abs(now.y - place->at.y) <= 2 &&
+        place->corrections++ < kCorrections) {
         frames::moveFrame(window, place->at);
+        place->seen = false;
+        place->since.start();
+    }
 }
 
 bool WindowPair::isSettling() const
@@ -274,7 +301,8 @@ void WindowPair::areaResized()
         return;
     const Box area = frameOf(area_);
     const Box main = frameOf(&main_);
-    const bool together = near(area.topLeft(), Spot{main.right(), main.y});
+    const Spot beside{main.right(), main.y};
+    const bool together = near(area.topLeft(), beside) || (areaPlaced_ && areaPlaced_->at == beside);
     if (waitingForUser() || (together && !main_.isMinimized() && main_.isVisible())) {
         moveTo(mainLeads());
         return;
@@ -340,6 +368,7 @@ void WindowPair::placeForShowing(frmArea* area)
                                screen.contains(main.movedTo({placed.x - main.width, placed.y})))) {
         ++pending_;
         frames::placeForShowing(area, [this] { return areaPlace_; }, [this] {
+            rememberPlace();
             areaWorkedIn();
             pending_ = std::max(0, pending_ - 1);
         });
@@ -352,6 +381,7 @@ void WindowPair::placeForShowing(frmArea* area)
         apart_ = place;
     ++pending_;
     frames::placeForShowing(area, [this] { return areaPlace_; }, [this] {
+        rememberPlace();
         // With the frame it really has, which Qt's logical sizes may miss by a pixel.
         if (area_ && apart_ && waitingForUser())
             moveTo(mainLeads());

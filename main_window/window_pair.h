@@ -80,7 +80,8 @@ private:
     void mainActivated();
     void mainSurfaceMoved();
     void areaActivated();
-    void pullWhenSettled(placement::Box seen, int triesLeft);
+    void afterStill(QWidget* window, std::function<void()> then);
+    void checkStill(QPointer<QWidget> window, placement::Box seen, int triesLeft, std::function<void()> then);
     void areaWorkedIn();
     void mainClosing();
     void areaClosed();
@@ -102,6 +103,7 @@ private:
     placement::Box frameOf(const QWidget* window);
     void moveFrame(QWidget* window, placement::Spot at);
     void keepPlaced(QWidget* window);
+    void rememberPlace();
     void configured(WId window);
 
     placement::PairPlace mainLeads();
