@@ -1,6 +1,7 @@
 #include "area/shape_diagrams.h"
 
 #include "engine/table_order.h"
+#include "widgets/bold_text.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 
@@ -340,7 +341,8 @@ void drawScene(QPainter& painter, const DiagramScene& scene)
     painter.setFont(font);
     for (const DiagramLabel& label : scene.labels) {
         painter.setPen(label.colour);
-        painter.drawText(QRectF(label.centre.x() - 30, label.centre.y() - 9, 60, 18), Qt::AlignCenter, label.text);
+        drawBoldKeepingText(&painter, QRectF(label.centre.x() - 30, label.centre.y() - 9, 60, 18), Qt::AlignCenter,
+                            label.text);
     }
     painter.restore();
 }

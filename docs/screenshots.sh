@@ -2,22 +2,32 @@
 # Makes pictures of every window from the built program under Xvfb and openbox:
 # main-window.png (key-table panel hidden, after 12 × 3 = typed on the keypad),
 # main-window-panel.png (panel shown), utilities.png, about.png, area.png,
-# viewer.png, game.png and history.png, into BUILD_DIR/screenshots/. With --docs
-# they replace the pictures in docs/ that the README shows instead.
+# viewer.png, game.png and history.png, into BUILD_DIR/screenshots/, and
+# desktop.png, the whole screen with the calculator, the area window with its
+# diagram and the history window where they open. With --docs the window pictures
+# replace those in docs/ that the README shows instead (desktop.png stays in the
+# build folder).
 # With --scale the program runs with QT_SCALE_FACTOR at that factor, to check that
-# nothing is blurred or clipped on a high-resolution screen; the pictures are then
-# named main-window@2x.png and so on.
+# nothing is blurred or clipped on a high-resolution screen: --scale 1.5 for 150 %,
+# --scale 2 for 200 %; the pictures are then named main-window@1.5x.png,
+# main-window@2x.png and so on.
+# The screen is 1280 × 1024 at the scale (2560 × 2048 at 200 %) unless --screen
+# gives its size in device pixels: --scale 2 --screen 1920x1080 is a 1920 × 1080
+# screen at 200 %, on which the windows must still open whole.
 # Installs xvfb, xauth, openbox, xdotool and imagemagick when they are missing.
-#   bash docs/screenshots.sh [--docs] [--scale FACTOR] [BUILD_DIR]
+#   bash docs/screenshots.sh [--docs] [--scale FACTOR] [--screen WxH] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=1
 to_docs=
+screen=
+usage="usage: bash docs/screenshots.sh [--docs] [--scale FACTOR] [--screen WxH] [BUILD_DIR]"
 while (($#)); do
   case "$1" in
-    --scale) scale="${2:?--scale needs a factor, for instance 2}"; shift 2 ;;
+    --scale) scale="${2:?--scale needs a factor, for instance 1.5 or 2}"; shift 2 ;;
+    --screen) screen="${2:?--screen needs a size, for instance 1920x1080}"; shift 2 ;;
     --docs) to_docs=1; shift ;;
-    -*) echo "unknown option $1; usage: bash docs/screenshots.sh [--docs] [--scale FACTOR] [BUILD_DIR]" >&2; exit 2 ;;
+    -*) echo "unknown option $1; $usage" >&2; exit 2 ;;
     *) break ;;
   esac
 done
@@ -35,9 +45,19 @@ fi
 # A length of the design, in logical pixels, on the scaled screen.
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
+if ! [[ "$scale" =~ ^[0-9]+(\.[0-9]+)?$ ]]; then
+  echo "--scale takes a factor such as 1.5 or 2; $usage" >&2
+  exit 2
+fi
+[ -n "$screen" ] || screen="$(px 1280)x$(px 1024)"
+if ! [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "--screen takes a size such as 1920x1080; $usage" >&2
+  exit 2
+fi
+
 if [ -z "${POTEDEN_SCREENSHOT_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 $(px 1280)x$(px 1024)x24" env POTEDEN_SCREENSHOT_DISPLAY=1 \
-    bash "$0" ${to_docs:+--docs} --scale "$scale" "$build"
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" env POTEDEN_SCREENSHOT_DISPLAY=1 \
+    bash "$0" ${to_docs:+--docs} --scale "$scale" --screen "$screen" "$build"
 fi
 
 pictures=docs
@@ -74,6 +94,8 @@ sleep 0.5
 written=()
 shoot() {
   local file="$pictures/$1$suffix.png"
+  [ "$1" != desktop ] || file="$build/screenshots/$1$suffix.png"
+  mkdir -p "$(dirname "$file")"
   /usr/bin/import -window "${2:-$window}" "png:-" | /usr/bin/convert - -strip "$file"
   written+=("$file")
 }
@@ -181,5 +203,20 @@ if [ -n "$history" ]; then
   xdotool key alt+F4
   sleep 0.3
 fi
+
+# The whole screen: the calculator with the area window and its diagram, and the
+# history window, each where it opens on this screen.
+back_to_main
+xdotool key alt+n a
+area="$(find_window "ぽてこ電卓２ 面積・体積計算画面")"
+if [ -n "$area" ]; then
+  xdotool key alt+s Return
+  sleep 0.5
+fi
+back_to_main
+xdotool key alt+n r
+history="$(find_window "ぽてこ電卓２ 計算履歴")"
+sleep 0.5
+shoot desktop root
 
 echo "wrote ${written[*]}"

@@ -1,8 +1,8 @@
 #include "history/history_keeper.h"
 
 #include "widgets/message_box.h"
+#include "widgets/window_frames.h"
 
-#include <QScreen>
 
 namespace poteden {
 
@@ -53,26 +53,19 @@ void HistoryKeeper::closeWindow()
         window_->close();
 }
 
-// Under the calculator, or above it, or to its left or right: the first place where
-// the whole window stays on the calculator's screen. Elsewhere the window system decides.
+// Beside the calculator where the screen has room, else where it covers least of
+// it; never over the calculator's display lines.
 void HistoryKeeper::place()
 {
-    const QRect main = main_->frameGeometry();
-    const QSize decoration = main.size() - main_->geometry().size();
-    const QSize outer = window_->size() + decoration;
-    const QRect screen = main_->screen()->availableGeometry();
-    const QPoint candidates[] = {
-        {main.left(), main.bottom() + 1},
-        {main.left(), main.top() - outer.height()},
-        {main.left() - outer.width(), main.top()},
-        {main.right() + 1, main.top()},
-    };
-    for (const QPoint& corner : candidates) {
-        if (screen.contains(QRect(corner, outer))) {
-            window_->move(corner);
-            return;
-        }
-    }
+    frames::placeForShowing(window_.get(), [this] {
+        const placement::Box main = frames::frameOf(main_);
+        const placement::Box frame = frames::frameOf(window_.get());
+        return placement::placeNear({.screen = frames::screenAreaOf(main_), .width = frame.width,
+                                     .height = frame.height, .titleBar = frames::margins(window_.get()).top(),
+                                     .keepClear = frames::keptClear(main_), .calculator = main,
+                                     .preferred = {main.x, main.bottom()},
+                                     .others = frames::otherWindows(window_.get(), main_)});
+    });
 }
 
 }  // namespace poteden

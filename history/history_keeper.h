@@ -9,8 +9,9 @@
 //
 // Cheap until used: nothing is read and no window is made before the first completed
 // calculation or the first opening. The window is made at its first opening, under
-// the calculator where the screen has room (else above it, to its left or right), and
-// then stays where the user puts it. A press never shows, raises or activates it.
+// the calculator where the screen has room (else above it, to its left or right, and
+// where none has room, where it covers least of the calculator and never its display
+// lines), and then stays where the user puts it. A press never shows, raises or activates it.
 // A failure of the saved history is told in a box over the window the user works
 // in. A recall hands the answer on and gives the focus back to the calculator, where
 // the number is to be used.

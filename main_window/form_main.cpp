@@ -18,6 +18,7 @@
 #include "widgets/message_box.h"
 #include "widgets/on_screen.h"
 #include "widgets/result_label.h"
+#include "widgets/window_frames.h"
 #include "widgets/window_kinds.h"
 #include "platform/app_folder.h"
 
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace poteden {
 
@@ -124,6 +127,8 @@ void FormMain::buildDisplays(QWidget* client)
 {
     for (const ControlSpec* row : {&layout::kFormulaLine, &layout::kMainLine}) {
         ResultLabel* line = makeResultLabel(client, *row);
+        // What the user reads must stay in sight: no window of the program opens over it.
+        frames::markKeptClear(line);
         line->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(line, &QLabel::customContextMenuRequested, this,
                 [this, line](const QPoint& pos) { showDisplayMenu(line, pos); });
@@ -212,12 +217,27 @@ void FormMain::buildPanel()
 
     for (const ControlSpec& row : layout::kPanelTitles)
         makeLabel(panel_, row)->setGeometry(inPanel(row.rect));
+    // One font for every cell, the largest that the longest caption fits: cells of a
+    // table drawn in different sizes read as different kinds of thing. The design's
+    // font leaves a few pixels free inside the sunken frame.
+    const auto tightness = [](const QFont& font) {
+        return std::pair(font.pointSizeF(), font.stretch() == QFont::AnyStretch ? 100 : font.stretch());
+    };
+    std::vector<QLabel*> cells;
+    QFont common;
     for (const ControlSpec& row : layout::kComKeys) {
         QLabel* label = makeLabel(panel_, row);
         label->setGeometry(inPanel(row.rect));
-        // The design's font leaves a few pixels free inside the sunken frame.
-        showFittedText(label, label->text(), label->font(), CutSide::End, kPanelBreath);
+        if (cells.empty())
+            common = label->font();
+        fitFontToText(label, label->text(), kPanelBreath);
+        const QFont fitted = label->font();
+        if (tightness(fitted) < tightness(common))
+            common = fitted;
+        cells.push_back(label);
     }
+    for (QLabel* label : cells)
+        showFittedText(label, label->text(), common, CutSide::End, kPanelBreath);
 }
 
 // The single-instance check belongs to the load as well; main() makes it before

@@ -19,23 +19,39 @@
 //   - The menu item shows the loaded area window where it was placed at load, so
 //     its activation pulls the main window there. The window is put in place
 //     before it is mapped, so it never shows anywhere else first.
+//   - Where that would put either window past the edge of the screen the calculator
+//     stands on (placement/window_placement.h): the two move together until both
+//     fit, or, where they cannot stand side by side, the area window opens where
+//     most of it shows without covering the calculator's display lines, and neither
+//     pulls the other until the user moves one of them. No pull puts a frame past
+//     the screen where the two fit side by side; a pull that cannot keep them side
+//     by side on the screen moves nothing, or puts the area window apart as above.
+//   - An area window that grows past the screen (its diagram shown) moves back
+//     onto it, with the main window where the two stand together.
+//   - A frame that Qt puts a pixel or two off the place the pair gave it (Qt keeps
+//     places in its logical pixels and rounds them when it resizes a window at
+//     150 % or 200 %) goes back to that place.
 //   - Closing the main window ends the program unless the area window is shown;
 //     closing the area window ends it unless the main window is shown. Ending runs
 //     no window's close step (QCoreApplication::exit with 0), and nothing else ends
 //     the program: the last window closing does not by itself.
 //   - A closed area window is gone; the next activation of the main window loads a
 //     fresh one.
-// Positions are those of the outer frames, so they only mean something where the
-// window system lets a program place its windows (X11, not Wayland). On X11 they are
-// taken in device pixels from the window system, so the frames touch exactly and
+// Positions are those of the outer frames (widgets/window_frames.h), so they only
+// mean something where the window system lets a program place its windows (X11,
+// not Wayland). On X11 they are device pixels, so the frames touch exactly and
 // stand level at any scale.
 #pragma once
 
 #include "area/frm_area.h"
+#include "placement/window_placement.h"
 #include "platform/x11_frames.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 namespace poteden {
 
@@ -52,6 +68,10 @@ public:
     // The loaded area window, or null when it is not loaded.
     frmArea* area() const { return area_; }
 
+    // Whether a move waits for a frame to be told or to stand still, or for the
+    // window manager to carry it out: the pair may still move a window of its own accord.
+    bool isSettling() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,24 +80,48 @@ private:
     void mainActivated();
     void mainSurfaceMoved();
     void areaActivated();
-    void pullWhenSettled(QRect seen, int triesLeft);
+    void afterStill(QWidget* window, std::function<void()> then);
+    void checkStill(QPointer<QWidget> window, placement::Box seen, int triesLeft, std::function<void()> then);
     void areaWorkedIn();
     void mainClosing();
     void areaClosed();
     void showArea();
+    void placeForShowing(frmArea* area);
+    void areaResized();
     void watchArea(bool on);
+    void afterSettling(QWidget* window, std::function<void()> then);
 
-    // Outer frames, in device pixels where the window system tells them.
-    QRect frameOf(QWidget* window) const;
-    void moveFrame(QWidget* window, QPoint frame);
-    QPoint besideMain() const;
+    // Where the pair put a window last, and whether the window system has shown it there.
+    struct Placed {
+        placement::Spot at;
+        QElapsedTimer since;
+        bool seen = false;
+        int corrections = 0;
+    };
+    std::optional<Placed>& placed(const QWidget* window);
+    static bool underway(const QWidget* window, const std::optional<Placed>& place);
+    placement::Box frameOf(const QWidget* window);
+    void moveFrame(QWidget* window, placement::Spot at);
+    void keepPlaced(QWidget* window);
+    void rememberPlace();
+    void configured(WId window);
+
+    placement::PairPlace mainLeads();
+    void moveTo(const placement::PairPlace& place);
+    bool waitingForUser();
 
     FormMain& main_;
     frmArea::Services areaServices_;
     QPointer<frmArea> area_;
-    QPoint areaPlace_;  // where the area window's frame went at load
+    placement::Spot areaPlace_;  // where the area window's frame went at load
+    // Placed apart for want of room: where the two stood, until the user moves one.
+    std::optional<placement::PairPlace> apart_;
     bool onX11_;
+    int pending_ = 0;
+    std::optional<Placed> mainPlaced_;
+    std::optional<Placed> areaPlaced_;
     x11::GrabFocusWatch focusWatch_;
+    x11::ConfigureWatch configureWatch_;
 };
 
 }  // namespace poteden

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 namespace poteden::x11 {
@@ -44,18 +45,6 @@ std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_at
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-std::optional<QRect> clientRect(xcb_connection_t* c, xcb_window_t window)
-{
-    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    const Reply<xcb_translate_coordinates_reply_t> at(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootOf(c), 0, 0), nullptr));
-    if (!at)
-        return std::nullopt;
-    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
-}
-
 constexpr uint32_t kNorthWestGravity = 1;
 }  // namespace
 
@@ -73,16 +62,49 @@ std::optional<FrameExtents> frameExtents(WId window)
     return FrameExtents{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
 }
 
-std::optional<QRect> frameRect(WId window)
+std::optional<QRect> clientRect(WId id)
 {
     xcb_connection_t* c = connection();
-    if (!c || !window)
+    if (!c || !id)
         return std::nullopt;
-    const std::optional<QRect> client = clientRect(c, static_cast<xcb_window_t>(window));
-    if (!client)
+    const auto window = static_cast<xcb_window_t>(id);
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry)
         return std::nullopt;
-    const FrameExtents e = frameExtents(window).value_or(FrameExtents{});
-    return client->adjusted(-e.left, -e.top, e.right, e.bottom);
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootOf(c), 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+}
+
+std::vector<QRect> monitorAreas()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    const xcb_window_t root = rootOf(c);
+    const Reply<xcb_randr_get_monitors_reply_t> reply(
+        xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr));
+    if (!reply)
+        return {};
+    // The work area of the current desktop, where the window manager tells one.
+    std::optional<QRect> work;
+    const std::vector<uint32_t> desktop = cardinals(c, root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1);
+    const uint32_t index = desktop.empty() ? 0 : desktop.front();
+    const std::vector<uint32_t> areas =
+        cardinals(c, root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4 * (index + 1));
+    if (areas.size() >= 4 * (index + 1)) {
+        const uint32_t* a = areas.data() + 4 * index;
+        work = QRect(int(a[0]), int(a[1]), int(a[2]), int(a[3]));
+    }
+    std::vector<QRect> monitors;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        const QRect monitor(it.data->x, it.data->y, it.data->width, it.data->height);
+        const QRect area = work ? monitor.intersected(*work) : monitor;
+        monitors.push_back(area.isEmpty() ? monitor : area);
+    }
+    return monitors;
 }
 
 // Asked of the window manager with the gravity stated, so the position is that of
@@ -151,6 +173,28 @@ bool GrabFocusWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     const bool regained = focus->event == lostToGrab_ || focus->event == regained_;
     regained_ = (focus->mode == XCB_NOTIFY_MODE_UNGRAB && regained) ? focus->event : 0;
     lostToGrab_ = 0;
+    return false;
+}
+
+ConfigureWatch::ConfigureWatch(std::function<void(WId)> configured) : configured_(std::move(configured))
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ConfigureWatch::~ConfigureWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool ConfigureWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY)
+        configured_(reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window);
     return false;
 }
 

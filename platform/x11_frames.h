@@ -11,7 +11,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QWindow>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace poteden::x11 {
 
@@ -29,8 +31,13 @@ bool available();
 // before it managed the window, or where it draws no frame or does not tell.
 std::optional<FrameExtents> frameExtents(WId window);
 
-// The outer frame of a mapped window.
-std::optional<QRect> frameRect(WId window);
+// The client area of a window as the X server has it, mapped or not.
+std::optional<QRect> clientRect(WId window);
+
+// The monitors of the display as the X server has them (RandR), and each one's part
+// of the desktop's work area (the screen less panels and docks): none where the
+// server does not tell.
+std::vector<QRect> monitorAreas();
 
 // Moves the outer frame of a mapped window so its top-left corner is at `frame`.
 void moveFrame(WId window, QPoint frame);
@@ -55,6 +62,22 @@ public:
 private:
     WId lostToGrab_ = 0;
     WId regained_ = 0;
+};
+
+// Tells each time the X server reports a new place or size of a top-level window
+// of the program (ConfigureNotify), including the moves Qt does not pass on: those
+// smaller than one of its logical pixels.
+class ConfigureWatch : public QAbstractNativeEventFilter {
+public:
+    explicit ConfigureWatch(std::function<void(WId)> configured);
+    ~ConfigureWatch() override;
+    ConfigureWatch(const ConfigureWatch&) = delete;
+    ConfigureWatch& operator=(const ConfigureWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<void(WId)> configured_;
 };
 
 }  // namespace poteden::x11

@@ -8,8 +8,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   qt6-image-formats-plugins libqt6svg6
-  libbenchmark-dev libx11-dev
-  openbox x11-utils at-spi2-core dbus-daemon dbus-bin
+  libbenchmark-dev libx11-dev libxcb-randr0-dev
+  openbox x11-utils x11-xserver-utils at-spi2-core dbus-daemon dbus-bin
   xvfb xauth xdotool file desktop-file-utils appstream dpkg-dev man-db
   "$@"
 )

@@ -1,6 +1,7 @@
 #include "widgets/app_setup.h"
 #include "platform/utf8_text.h"
 
+#include "widgets/bold_text.h"
 #include "widgets/look.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void setupApplication()
     QFont::insertSubstitutions(qs(kUiFamily), japanese);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
     QApplication::setFont(uiFont(9));
+    QApplication::setStyle(new BoldKeepingStyle);
 
     // Qt's own texts (the boxes' buttons) and ours, in the language of the interface.
     const QLocale language(QLocale::Japanese, QLocale::Japan);

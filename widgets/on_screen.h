@@ -9,27 +9,21 @@
 //
 // What it promises: from the first showing, and whenever its size changes while it
 // is shown, a frame that reaches outside the available area of its screen (the
-// screen less panels and docks) is moved just far enough to lie inside, and only
-// along the axis it crossed. A frame larger than the area keeps its top-left
-// corner, with the title bar, inside. Moves made by the user or by other parts of
-// the program are left alone.
+// screen under the frame's centre, less panels and docks) is moved just far enough
+// to lie inside, and only along the axis it crossed. A frame larger than the area
+// keeps its top-left corner, with the title bar, inside. Moves made by the user or
+// by other parts of the program are left alone.
 //
-// The window manager tells the frame's size only some time after the window is
-// mapped. Until then it is estimated (from a framed window of the program, else a
-// usual title bar); once known, the place is worked out again from the place the
-// window was meant to have, so the frame ends exactly at the edge.
+// Frames are those window_frames.h tells: until the window manager has drawn the
+// frame, the window is placed with the frame it is expected to have; once the frame
+// is known, the place is worked out again from the place the window was meant to
+// have, so the frame ends exactly at the edge.
 #pragma once
-
-#include <QPoint>
-#include <QRect>
 
 class QWidget;
 
 namespace poteden {
 
 void keepOnScreen(QWidget* window);
-
-// The top-left corner that moves `frame` just far enough to lie inside `area`.
-QPoint fittedFramePosition(const QRect& frame, const QRect& area);
 
 }  // namespace poteden

@@ -404,9 +404,10 @@ void FormMainTest::panelToggle()
     for (QLabel* l : comKeys) {
         QVERIFY(l->isVisible());
         QVERIFY(client->rect().contains(l->mapTo(client, l->rect().bottomRight())));
-        // Each text keeps clear of its sunken frame.
+        // Each text keeps clear of its sunken frame, and every cell is drawn alike.
         QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 6 <= l->contentsRect().width(),
                  qPrintable(l->text()));
+        QVERIFY2(l->font() == comKeys.first()->font(), qPrintable(l->text()));
     }
     QCOMPARE(label(u"lblComKey_0"_s)->text(), u"＝ ; Shift , Enter"_s);
     QCOMPARE(label(u"lblViewTitle_0"_s)->text(), u"キー対応表"_s);

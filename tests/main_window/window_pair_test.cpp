@@ -6,19 +6,20 @@
 #include "main_window/window_pair.h"
 
 #include "main_window/form_main.h"
+#include "platform/x11_frames.h"
 #include "widgets/app_setup.h"
+
+#include "../common/x11_probe.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 #include <memory>
 
@@ -26,31 +27,7 @@ using namespace poteden;
 
 namespace {
 
-// The outer frame of a top-level window: the window manager's own window, the
-// child of the root that holds the client. Device pixels.
-QRect deviceFrame(const QWidget* window)
-{
-    static Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        qFatal("no X display");
-    Window w = static_cast<Window>(window->winId());
-    for (;;) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, w, &root, &parent, &children, &count))
-            return {};
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            break;
-        w = parent;
-    }
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, w, &a))
-        return {};
-    return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
-}
+QRect deviceFrame(const QWidget* window) { return x11probe::frame(window); }
 
 QPoint frameAt(const QWidget* window) { return deviceFrame(window).topLeft(); }
 
@@ -74,36 +51,10 @@ bool withinOneLogicalPixel(QPoint a, QPoint b, const QWidget& window)
 // Edge to edge, level at the top.
 bool touching(const QWidget* left, const QWidget* right) { return rightEdgeOf(left) == frameAt(right); }
 
-// A point of the client surface with no control within a few pixels.
-QPoint bareSpot(QWidget* client)
-{
-    auto bare = [client](int x, int y) {
-        for (int dy = -3; dy <= 3; ++dy) {
-            for (int dx = -3; dx <= 3; ++dx) {
-                if (!client->rect().contains(x + dx, y + dy) || client->childAt(x + dx, y + dy))
-                    return false;
-            }
-        }
-        return true;
-    };
-    for (int y = 4; y < client->height() - 4; ++y) {
-        for (int x = 4; x < client->width() - 4; ++x) {
-            if (bare(x, y))
-                return {x, y};
-        }
-    }
-    return {-1, -1};
-}
+using x11probe::bareSpot;
 
-// Moves the real pointer over `widget` to `pos`, in two steps so that it moves
-// even when it was there already.
-void movePointer(QWidget* widget, QPoint pos)
-{
-    QCursor::setPos(widget->mapToGlobal(pos + QPoint(1, 1)));
-    QTest::qWait(30);
-    QCursor::setPos(widget->mapToGlobal(pos));
-    QTest::qWait(30);
-}
+// Moves the real pointer there and waits until the widget has been told.
+void movePointer(QWidget* widget, QPoint pos) { QVERIFY(x11probe::movePointer(widget, pos)); }
 
 // Drags `window` by its title bar with the real pointer, by `by` device pixels,
 // and waits until the window manager has let it go.
@@ -166,6 +117,9 @@ struct Pair {
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(pair.area());
+        // Framed by the window manager and placed: from here on only the test moves it.
+        QTRY_VERIFY(poteden::x11::frameExtents(form.winId()).has_value());
+        settle();
     }
 
     void showArea()
@@ -173,8 +127,17 @@ struct Pair {
         form.findChild<QAction*>(QStringLiteral("mnuAreaForm"))->trigger();
         QVERIFY(QTest::qWaitForWindowActive(pair.area()));
         // Its activation pulls the main window there.
-        QTRY_VERIFY(touching(&form, pair.area()));
-        QTest::qWait(100);
+        QTRY_VERIFY(touching(&form, pair.area()) && !pair.isSettling());
+    }
+
+    // Returns once everything the pair set going has reached the window manager and
+    // been done there, so that a window the pair was to leave alone is seen where
+    // it stands for good.
+    void settle()
+    {
+        x11probe::takeProgramEvents();
+        QTRY_VERIFY(!pair.isSettling());
+        QVERIFY(x11probe::syncWithWindowManager());
     }
 
     // Moves the main window without activating anything, and waits for the move.
@@ -258,7 +221,7 @@ void WindowPairTest::activationMovesNothing()
 
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    QTest::qWait(200);
+    p.settle();
     QCOMPARE(frameAt(p.pair.area()), areaAt);
     QCOMPARE(frameAt(&p.form), mainAt);
 }
@@ -290,7 +253,7 @@ void WindowPairTest::mouseOverKeyPullsNothing()
     auto* key = p.form.findChild<QPushButton*>(QStringLiteral("cmdCalc_0"));
     QVERIFY(key);
     movePointer(key, key->rect().center());
-    QTest::qWait(200);
+    p.settle();
     QCOMPARE(frameAt(p.pair.area()), areaAt);
 }
 
@@ -325,7 +288,9 @@ void WindowPairTest::titleBarDragIsNoActivation()
     const QPoint mainAt = frameAt(&p.form);
     QVERIFY(QApplication::activeWindow() == p.pair.area());
     dragTitleBar(p.pair.area(), {41, -27});
-    QTest::qWait(400);
+    // The window manager gives the focus back once the drag is over.
+    QTRY_VERIFY(QApplication::activeWindow() == p.pair.area());
+    p.settle();
     QCOMPARE(frameAt(&p.form), mainAt);
     QVERIFY(QApplication::activeWindow() == p.pair.area());
 }
@@ -338,21 +303,23 @@ void WindowPairTest::minimisedWindowsTakeNoPart()
 
     // A minimised area window stays where it is when the mouse crosses the main window.
     area->showMinimized();
-    QTRY_VERIFY(area->isMinimized());
+    QTRY_VERIFY(x11probe::iconic(area));
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    const QPoint areaAt = area->pos();
+    p.settle();
+    const QPoint areaAt = frameAt(area);
     p.moveMainBy({-60, 90});
     movePointer(p.form.centralWidget(), bareSpot(p.form.centralWidget()));
-    QTest::qWait(200);
-    QCOMPARE(area->pos(), areaAt);
+    p.settle();
+    QCOMPARE(frameAt(area), areaAt);
 
     // A minimised main window is not pulled by the area window.
     area->showNormal();
     QVERIFY(QTest::qWaitForWindowActive(area));
-    QTRY_VERIFY(touching(&p.form, area));
+    QTRY_VERIFY(touching(&p.form, area) && !p.pair.isSettling());
     p.form.showMinimized();
-    QTRY_VERIFY(p.form.isMinimized());
+    QTRY_VERIFY(x11probe::iconic(&p.form));
+    p.settle();
     // Where the window system has it: Qt learns a minimised window's place late.
     const QPoint mainAt = frameAt(&p.form);
     const QPoint areaBefore = frameAt(area);
@@ -360,7 +327,8 @@ void WindowPairTest::minimisedWindowsTakeNoPart()
     QTRY_VERIFY(frameAt(area) != areaBefore);
     movePointer(area->centralWidget(), bareSpot(area->centralWidget()));
     area->activateWindow();
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowActive(area));
+    p.settle();
     QCOMPARE(frameAt(&p.form), mainAt);
 }
 
@@ -430,7 +398,8 @@ void WindowPairTest::pairGoesWithItsWindows()
     QVERIFY(QTest::qWaitForWindowExposed(area));
     pair.reset();
     QVERIFY(area.isNull());
-    QTest::qWait(50);
+    // Whatever the window system still says of the window reaches no one.
+    x11probe::takeProgramEvents();
 }
 
 QTEST_MAIN(WindowPairTest)
