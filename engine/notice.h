@@ -3,19 +3,53 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace poteden {
+
+// `text` with %1 … %9 replaced by args[0] … args[8] in one pass, so a %n an argument
+// brings along (a folder may be named "100%1") stays as it is. A %n with no argument,
+// or %0, stays as well.
+inline std::string withArgs(const std::string& text, const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return text;
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < args.size()) {
+                filled += args[n];
+                ++i;
+                continue;
+            }
+        }
+        filled += text[i];
+    }
+    return filled;
+}
 
 // One modal message box with an OK button. An empty title means the application title.
 // Its texts are marked for translation in `context` (engine/text_marks.h), where the
 // kit looks them up when it shows the box; none: they are shown as they are.
+// A text the core composes is a marked template, "%1 を開けません: %2", whose `args`
+// (a name, a path, a reason) go in after the lookup, so the template alone is
+// translated and can put them where its language wants them.
 struct Notice {
     std::string text;
     std::string title;
     const char* context = nullptr;
+    std::vector<std::string> args = {};
+
+    // The text as shown before any translation: `text` with its arguments in place.
+    std::string shownText() const { return withArgs(text, args); }
 
     // The same box: it says the same, wherever its texts are looked up.
-    bool operator==(const Notice& other) const { return text == other.text && title == other.title; }
+    bool operator==(const Notice& other) const
+    {
+        return shownText() == other.shownText() && title == other.title;
+    }
 };
 
 }  // namespace poteden

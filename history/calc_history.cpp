@@ -16,7 +16,11 @@ constexpr char kUnusable[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のフ�
                                                             "この回の計算履歴は、終了するまで計算履歴の画面に残ります。");
 constexpr char kNotSaved[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴を保存できませんでした。次に計算したときにもう一度保存します。");
 constexpr char kNotCleared[] = POTEDEN_TR_NOOP("CalcHistory", "保存された計算履歴を消去できませんでした。");
-constexpr char kSetAside[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。");
+// Then the reason, the name the old file now has and the place of the new one.
+constexpr char kSetAside[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。") "\n"
+    POTEDEN_TR_NOOP("CalcHistory", "理由: %1") "\n"
+    POTEDEN_TR_NOOP("CalcHistory", "残したファイル: %2") "\n"
+    POTEDEN_TR_NOOP("CalcHistory", "新しいファイル: %3");
 constexpr char kNoRoom[] = "読めない行のために、計算履歴が保存できる大きさに収まりません";
 
 }  // namespace
@@ -32,9 +36,7 @@ Notice CalcHistory::notice(const std::string& text, const std::string& problem) 
 
 Notice CalcHistory::setAsideNotice(const std::string& reason, const std::string& setAsideAs) const
 {
-    return Notice{std::string(kSetAside) + "\n理由: " + reason + "\n残したファイル: " + setAsideAs
-                      + "\n新しいファイル: " + store_.place(),
-                  kHistoryTitle, kHistoryTexts};
+    return Notice{kSetAside, kHistoryTitle, kHistoryTexts, {reason, setAsideAs, store_.place()}};
 }
 
 std::vector<Notice> CalcHistory::load()

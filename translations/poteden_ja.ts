@@ -54,6 +54,18 @@
         <source>計算履歴</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>理由: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残したファイル: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新しいファイル: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CaptionClock</name>
@@ -463,6 +475,10 @@
     </message>
     <message>
         <source>表示できるのは２億６千万画素までです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -273,8 +273,7 @@ void frmView::openFolder(const std::string& folder)
     std::errc why{};
     if (setFolder(folder, volume_, &why))
         return;
-    const Notice failure = FolderUnopenable(utf8(shownName(folder)), why);
-    showMessage(this, qs(failure.text), qs(failure.title));
+    showNotices(this, {FolderUnopenable(utf8(shownName(folder)), why)});
     std::vector<FolderLink> chain = FolderChain(volumes_.at(volume_).root, folder);
     if (!chain.empty() && chain.back().path == folder)
         chain.pop_back();

@@ -38,7 +38,8 @@ std::string reasonWords(std::errc why)
 
 Notice FolderUnopenable(std::string_view folder, std::errc why)
 {
-    return {std::string(folder) + " を開けません: " + reasonWords(why), ""};
+    return {POTEDEN_TR_NOOP("ViewerNotices", "%1 を開けません: %2"), "", kViewerTexts,
+            {std::string(folder), reasonWords(why)}};
 }
 
 }  // namespace poteden

@@ -58,11 +58,14 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Box
 namespace {
 
 // A notice's text line by line, so that a line a core adds to a marked one (a file's
-// path, a reason the platform already put in words) leaves the marked line its own.
-QString translatedLines(const char* context, const std::string& text)
+// path, a reason the platform already put in words) leaves the marked line its own;
+// its arguments go in after the lookup.
+QString translatedText(const Notice& notice)
 {
-    if (!context)
-        return qs(text);
+    if (!notice.context)
+        return qs(notice.shownText());
+    const char* const context = notice.context;
+    const std::string& text = notice.text;
     QStringList lines;
     std::string::size_type start = 0;
     for (;;) {
@@ -72,7 +75,7 @@ QString translatedLines(const char* context, const std::string& text)
             break;
         start = end + 1;
     }
-    return lines.join(u'\n');
+    return qs(withArgs(utf8(lines.join(u'\n')), notice.args));
 }
 
 }  // namespace
@@ -80,7 +83,7 @@ QString translatedLines(const char* context, const std::string& text)
 void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon icon)
 {
     for (const Notice& n : notices)
-        showMessage(parent, translatedLines(n.context, n.text),
+        showMessage(parent, translatedText(n),
                     n.title.empty() ? QString() : translated(n.context, n.title.c_str()), icon);
 }
 

@@ -227,7 +227,7 @@ void HistoryCoreTest::unusableStoreToldOnce()
     CalcHistory history(store);
     const std::vector<Notice> first = history.add(numbered(1));
     QCOMPARE(first.size(), std::size_t(1));
-    QCOMPARE(q(first[0].text), u"計算履歴のファイルを使えないため、計算履歴を保存できません。"
+    QCOMPARE(q(first[0].shownText()), u"計算履歴のファイルを使えないため、計算履歴を保存できません。"
                                u"この回の計算履歴は、終了するまで計算履歴の画面に残ります。\n"
                                u"/home/user/.local/share/poteden/history.txt: ファイルではなくフォルダーです"_s);
     QCOMPARE(q(first[0].title), u"計算履歴"_s);
@@ -247,7 +247,7 @@ void HistoryCoreTest::failedSaveRetriedAndToldOnce()
     CalcHistory history(store);
     const std::vector<Notice> failed = history.add(numbered(1));
     QCOMPARE(failed.size(), std::size_t(1));
-    QCOMPARE(q(failed[0].text), u"計算履歴を保存できませんでした。次に計算したときにもう一度保存します。\n"
+    QCOMPARE(q(failed[0].shownText()), u"計算履歴を保存できませんでした。次に計算したときにもう一度保存します。\n"
                                 u"/home/user/.local/share/poteden/history.txt: ディスクに空きがありません"_s);
     QVERIFY(history.add(numbered(2)).empty());
 
@@ -271,7 +271,7 @@ void HistoryCoreTest::tooLargeHistorySetAside()
     CalcHistory history(store);
     const std::vector<Notice> notices = history.load();
     QCOMPARE(notices.size(), std::size_t(1));
-    QCOMPARE(q(notices[0].text), u"計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。\n"
+    QCOMPARE(q(notices[0].shownText()), u"計算履歴のファイルを使い続けられないため、別の名前にして残し、新しいファイルを始めました。\n"
                                  u"理由: 大きすぎます\n"
                                  u"残したファイル: /home/user/.local/share/poteden/history.txt.bad-1\n"
                                  u"新しいファイル: /home/user/.local/share/poteden/history.txt"_s);
@@ -299,7 +299,7 @@ void HistoryCoreTest::unreadLinesLeavingNoRoomSetAside()
     CalcHistory history(store);
     const std::vector<Notice> notices = history.add(numbered(3));
     QCOMPARE(notices.size(), std::size_t(1));
-    QVERIFY(q(notices[0].text).contains(u"\n理由: 読めない行のために、計算履歴が保存できる大きさに収まりません\n"_s));
+    QVERIFY(q(notices[0].shownText()).contains(u"\n理由: 読めない行のために、計算履歴が保存できる大きさに収まりません\n"_s));
     QCOMPARE(store.setAside, std::vector{full});
     QCOMPARE(*store.text, savedText(1, 3));
     QVERIFY(history.add(numbered(4)).empty());
@@ -322,7 +322,7 @@ void HistoryCoreTest::clearing()
     for (int i = 0; i < 2; ++i) {
         const std::vector<Notice> notices = history.clear();
         QCOMPARE(notices.size(), std::size_t(1));
-        QVERIFY(q(notices[0].text).startsWith(u"保存された計算履歴を消去できませんでした。\n"_s));
+        QVERIFY(q(notices[0].shownText()).startsWith(u"保存された計算履歴を消去できませんでした。\n"_s));
     }
     QVERIFY(history.entries().empty());
 }

@@ -36,7 +36,7 @@ void putFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString text(const std::vector<Notice>& notices) { return notices.empty() ? QString() : QString::fromStdString(notices[0].text); }
+QString text(const std::vector<Notice>& notices) { return notices.empty() ? QString() : QString::fromStdString(notices[0].shownText()); }
 
 qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
 

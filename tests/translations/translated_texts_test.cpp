@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +183,25 @@ private slots:
         QCOMPARE(boxes.seen().size(), typed.isEmpty() ? 1 : 0);
         QVERIFY(hasJapanese(seen.join(QString())));
         const QStringList left = untranslated(seen);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+    }
+
+    // A box a core composes around a folder's name: its template is looked up, and the
+    // name goes in after.
+    void composedBoxIsTranslatedAroundItsArguments()
+    {
+        const std::unique_ptr<QWidget> window = open(u"viewer"_s);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        viewerFiles_.failingFolders[QFile::encodeName(folder_.path()).toStdString()] = std::errc::io_error;
+        auto healed = qScopeGuard([this] { viewerFiles_.failingFolders.clear(); });
+
+        BoxAnswerer boxes;
+        viewertest::pictureMode(*window);
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        const SeenBox& box = boxes.seen()[0];
+        QVERIFY(box.text.startsWith(kOpen + folder_.path() + u" を開けません: "_s));
+        const QStringList left = untranslated({box.text, box.title});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     }
 
