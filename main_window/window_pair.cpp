@@ -19,10 +19,6 @@ using placement::Spot;
 
 namespace {
 
-// Frames Qt placed before they were mapped may stand a device pixel or two from
-// the place asked for: Qt rounds a place to its logical pixels.
-bool near(Spot a, Spot b) { return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3; }
-
 // How long a move may take the window manager before the pair stops waiting for it.
 constexpr int kMoveWaitMs = 2000;
 // How often a window put back by Qt's rounding is moved back into place.
@@ -288,7 +284,8 @@ bool WindowPair::waitingForUser()
 {
     if (!apart_)
         return false;
-    if (near(frameOf(&main_).topLeft(), apart_->main) && near(frameOf(area_).topLeft(), apart_->area))
+    if (frames::nearPlace(frameOf(&main_).topLeft(), apart_->main) &&
+        frames::nearPlace(frameOf(area_).topLeft(), apart_->area))
         return true;
     apart_.reset();
     return false;
@@ -302,7 +299,7 @@ void WindowPair::areaResized()
     const Box area = frameOf(area_);
     const Box main = frameOf(&main_);
     const Spot beside{main.right(), main.y};
-    const bool together = near(area.topLeft(), beside) || (areaPlaced_ && areaPlaced_->at == beside);
+    const bool together = frames::nearPlace(area.topLeft(), beside) || (areaPlaced_ && areaPlaced_->at == beside);
     if (waitingForUser() || (together && !main_.isMinimized() && main_.isVisible())) {
         moveTo(mainLeads());
         return;

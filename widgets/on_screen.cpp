@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <cstdlib>
 
 namespace poteden {
 
@@ -13,10 +12,6 @@ namespace {
 
 using placement::Box;
 using placement::Spot;
-
-// Places a frame's top-left may differ from the one asked for before the frame was
-// known: Qt rounds a place to its logical pixels.
-bool samePlace(Spot a, Spot b) { return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3; }
 
 class OnScreenKeeper : public QObject {
 public:
@@ -39,7 +34,7 @@ protected:
             shown_ = true;
             // Moved elsewhere before its first showing: that place is the one meant.
             const Box frame = frames::frameOf(window_);
-            if (!samePlace(frame.topLeft(), placed_)) {
+            if (!frames::nearPlace(frame.topLeft(), placed_)) {
                 intended_ = frame.topLeft();
                 placeAt(placement::fitInside(frame, frames::screenAreaOf(window_)));
             }
@@ -72,7 +67,7 @@ private:
     void placeAsMeant()
     {
         const Box frame = frames::frameOf(window_);
-        if (!samePlace(frame.topLeft(), placed_))
+        if (!frames::nearPlace(frame.topLeft(), placed_))
             return;
         const Spot fitted = placement::fitInside(frame.movedTo(intended_), frames::screenAreaOf(window_));
         if (fitted != frame.topLeft())

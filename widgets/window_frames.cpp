@@ -216,11 +216,9 @@ void whenSettled(QWidget* window, std::function<void()> then)
     checkUntil(window, [window] { return settled(window); }, std::move(then), kSettleChecks);
 }
 
-namespace {
-
-// Frames Qt placed before they were mapped stand within a device pixel or two of
-// the place asked for: Qt rounds a place to its logical pixels.
 bool nearPlace(Spot a, Spot b) { return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3; }
+
+namespace {
 
 class ShowingPlacer : public QObject {
 public:

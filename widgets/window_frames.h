@@ -50,6 +50,11 @@ void placeForShowing(QWidget* window, std::function<placement::Spot()> place, st
 // called once the window is gone.
 void whenSettled(QWidget* window, std::function<void()> then);
 
+// Whether a frame stands where it was put: a place asked for before the frame was
+// known ends within a device pixel or two of it, as Qt rounds a place to its
+// logical pixels.
+bool nearPlace(placement::Spot a, placement::Spot b);
+
 // Where Qt puts a window whose frame is to stand at `point`, before it is shown.
 QPoint logicalPoint(placement::Spot point);
 
