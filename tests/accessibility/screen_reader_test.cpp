@@ -226,6 +226,12 @@ void prepare(const QString& state, QWidget& window)
         startGame(window);
         click(window, u"cmdPush_%1"_s.arg(kFirstHitKey));
         endGame(window);
+        // A box that closes before the window manager has mapped it can leave the
+        // focus nowhere; a user would click the window, the test asks for it.
+        if (!QTest::qWaitForWindowActive(&window, 1000)) {
+            window.activateWindow();
+            window.raise();
+        }
         if (!QTest::qWaitForWindowActive(&window))
             qFatal("the game never came back after its end box");
     }
