@@ -16,7 +16,13 @@ static void registerResources() { Q_INIT_RESOURCE(widgets); }
 
 namespace poteden {
 
-void setupApplication()
+QLocale localeOf(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+void setupApplication(InterfaceLanguage interfaceLanguage)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("POTEDEN"));
     QCoreApplication::setApplicationName(QStringLiteral("POTEDEN"));
@@ -30,7 +36,8 @@ void setupApplication()
     QApplication::setStyle(new BoldKeepingStyle);
 
     // Qt's own texts (the boxes' buttons) and ours, in the language of the interface.
-    const QLocale language(QLocale::Japanese, QLocale::Japan);
+    const QLocale language = localeOf(interfaceLanguage);
+    QLocale::setDefault(language);
     static QTranslator qtTexts;
     if (qtTexts.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,15 +1,24 @@
 // One call after QApplication is made and before any window: names the
-// application, maps the design font to an installed Japanese font, loads Qt's
-// own Japanese texts for standard buttons and sets the program's icon.
+// application, maps the design font to an installed Japanese font, loads the
+// interface's texts (ours and Qt's own, for standard buttons) in the language chosen
+// and sets the program's icon. The language's locale becomes the default one, so
+// whatever picks a file or a number form by language asks QLocale().
 // Tests call it too, so widgets under test look as they do for users.
 #pragma once
 
 #include <QIcon>
+#include <QLocale>
 #include <QString>
 
 namespace poteden {
 
-void setupApplication();
+// The languages the interface is drawn in; Japanese is the one the texts are written in.
+enum class InterfaceLanguage { Japanese, English };
+
+void setupApplication(InterfaceLanguage language = InterfaceLanguage::Japanese);
+
+// The locale of a language of the interface.
+QLocale localeOf(InterfaceLanguage language);
 
 // The title of message boxes that name none.
 QString applicationTitle();
