@@ -10,9 +10,11 @@
 #include "platform/local_file_system.h"
 #include "platform/program_starter.h"
 #include "platform/settings_store.h"
+#include "platform/x11_frames.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
+#include "widgets/window_frames.h"
 
 #include <QApplication>
 
@@ -31,6 +33,10 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     if (const int status = refuseSecondInstance(instance))
         return status;
+
+    // Frames to the device pixel where the window system tells them (X11).
+    const std::unique_ptr<placement::WindowSystem> windowSystem = x11::X11WindowSystem::make();
+    frames::useWindowSystem(windowSystem.get());
 
     // What the windows work on, made once: the desktop, the game's best three with
     // its store, which outlive every opening of the game window, the history file, and
@@ -54,7 +60,7 @@ int main(int argc, char* argv[])
     frmArea::Services areaServices;
     areaServices.otherInstanceRunning = [&instance] { return instance.otherInstanceRunning(); };
     areaServices.startProgram = detachedStarter();
-    WindowPair pair(form, areaServices);
+    WindowPair pair(form, areaServices, windowSystem.get());
     form.show();
     return app.exec();
 }

@@ -116,16 +116,6 @@ function(poteden_add_adapter name)
   endif()
 endfunction()
 
-# Window libraries that may link an adapter all the same, as "<window>:<adapter>".
-set(POTEDEN_WINDOW_ADAPTER_EXCEPTIONS
-  # The X11 frames are the remaining exception, until they are a frame port handed
-  # over by main() as the windows' other ports are: the kit reads window frames and
-  # monitors from them (window_frames.h) for the pair, keepOnScreen and the history's
-  # place, so every window reaches them through the kit; the main window's pair also
-  # watches focus grabs and frame moves through them itself.
-  poteden_widgets:poteden_x11_frames
-  poteden_window_pair:poteden_x11_frames
-)
 
 # The poteden_* libraries `target` links, directly or through others, in `result`.
 function(poteden_linked_libraries target result)
@@ -156,12 +146,8 @@ function(poteden_check_windows)
   get_property(adapters GLOBAL PROPERTY POTEDEN_ADAPTERS)
   foreach(window IN LISTS windows)
     poteden_linked_libraries(${window} linked)
-    get_target_property(own ${window} LINK_LIBRARIES)
     foreach(library IN LISTS linked)
-      # What the kit may link, a window may reach through the kit, never link itself.
-      if(library IN_LIST adapters AND NOT "${window}:${library}" IN_LIST POTEDEN_WINDOW_ADAPTER_EXCEPTIONS
-         AND NOT ("poteden_widgets:${library}" IN_LIST POTEDEN_WINDOW_ADAPTER_EXCEPTIONS
-                  AND NOT library IN_LIST own))
+      if(library IN_LIST adapters)
         message(FATAL_ERROR "The window library ${window} links the adapter ${library}: "
           "take what it needs in the window's constructor and let main() hand over the adapter.")
       endif()

@@ -26,12 +26,11 @@ constexpr int kCorrections = 8;
 
 }  // namespace
 
-WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices)
-    : main_(main),
-      areaServices_(std::move(areaServices)),
-      onX11_(x11::available()),
-      configureWatch_([this](WId window) { configured(window); })
+WindowPair::WindowPair(FormMain& main, frmArea::Services areaServices, placement::WindowSystem* windowSystem)
+    : main_(main), areaServices_(std::move(areaServices)), windowSystem_(windowSystem)
 {
+    if (windowSystem_)
+        configureWatch_ = windowSystem_->watchConfigures([this](placement::WindowId window) { configured(window); });
     // The pair alone decides when the program ends; the last shown window closing
     // would otherwise end it too, through quit(), which runs every close step.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -136,7 +135,7 @@ void WindowPair::mainSurfaceMoved()
 
 void WindowPair::areaActivated()
 {
-    if (onX11_ && focusWatch_.takeRegainedAfterGrab(area_->winId()))
+    if (windowSystem_ && windowSystem_->takeRegainedAfterGrab(area_->winId()))
         return;
     afterStill(area_, [this] { areaWorkedIn(); });
 }
@@ -239,7 +238,7 @@ void WindowPair::rememberPlace()
 }
 
 // Once the event that told it has been handled: Qt learns the new place there too.
-void WindowPair::configured(WId window)
+void WindowPair::configured(placement::WindowId window)
 {
     if (window == main_.internalWinId())
         QTimer::singleShot(0, this, [this] { keepPlaced(&main_); });

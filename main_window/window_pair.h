@@ -3,7 +3,7 @@
 // works in it, and the two together decide when the program ends.
 //
 //   FormMain form;
-//   WindowPair pair(form, areaServices);   // wires "面積・体積計算(&A)"
+//   WindowPair pair(form, areaServices, windowSystem);   // wires "面積・体積計算(&A)"
 //   form.show();
 //
 // What it promises:
@@ -39,18 +39,19 @@
 //     fresh one.
 // Positions are those of the outer frames (widgets/window_frames.h), so they only
 // mean something where the window system lets a program place its windows (X11,
-// not Wayland). On X11 they are device pixels, so the frames touch exactly and
-// stand level at any scale.
+// not Wayland). With a window system that tells frames (X11) they are device
+// pixels, so the frames touch exactly and stand level at any scale.
 #pragma once
 
 #include "area/frm_area.h"
 #include "placement/window_placement.h"
-#include "platform/x11_frames.h"
+#include "placement/window_system.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace poteden {
@@ -62,7 +63,9 @@ class WindowPair : public QObject {
 
 public:
     // `areaServices.placement` is the pair's own; whatever it holds is replaced.
-    WindowPair(FormMain& main, frmArea::Services areaServices);
+    // `windowSystem`, where there is one, tells the pair of focus grabs and of frame
+    // moves that Qt keeps to itself; it outlives the pair.
+    WindowPair(FormMain& main, frmArea::Services areaServices, placement::WindowSystem* windowSystem = nullptr);
     ~WindowPair() override;
 
     // The loaded area window, or null when it is not loaded.
@@ -104,7 +107,7 @@ private:
     void moveFrame(QWidget* window, placement::Spot at);
     void keepPlaced(QWidget* window);
     void rememberPlace();
-    void configured(WId window);
+    void configured(placement::WindowId window);
 
     placement::PairPlace mainLeads();
     void moveTo(const placement::PairPlace& place);
@@ -116,12 +119,11 @@ private:
     placement::Spot areaPlace_;  // where the area window's frame went at load
     // Placed apart for want of room: where the two stood, until the user moves one.
     std::optional<placement::PairPlace> apart_;
-    bool onX11_;
+    placement::WindowSystem* windowSystem_;
     int pending_ = 0;
     std::optional<Placed> mainPlaced_;
     std::optional<Placed> areaPlaced_;
-    x11::GrabFocusWatch focusWatch_;
-    x11::ConfigureWatch configureWatch_;
+    std::unique_ptr<placement::Watch> configureWatch_;
 };
 
 }  // namespace poteden

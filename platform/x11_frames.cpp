@@ -198,4 +198,51 @@ bool ConfigureWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
+std::unique_ptr<X11WindowSystem> X11WindowSystem::make()
+{
+    if (!available())
+        return nullptr;
+    return std::unique_ptr<X11WindowSystem>(new X11WindowSystem);
+}
+
+namespace {
+
+placement::Box box(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+std::optional<FrameExtents> X11WindowSystem::frameExtents(placement::WindowId window) const
+{
+    return x11::frameExtents(window);
+}
+
+std::optional<placement::Box> X11WindowSystem::clientArea(placement::WindowId window) const
+{
+    const std::optional<QRect> client = x11::clientRect(window);
+    return client ? std::optional(box(*client)) : std::nullopt;
+}
+
+std::vector<placement::Box> X11WindowSystem::monitorAreas() const
+{
+    std::vector<placement::Box> areas;
+    for (const QRect& monitor : x11::monitorAreas())
+        areas.push_back(box(monitor));
+    return areas;
+}
+
+void X11WindowSystem::moveFrame(placement::WindowId window, placement::Spot frame) const
+{
+    x11::moveFrame(window, {frame.x, frame.y});
+}
+
+bool X11WindowSystem::takeRegainedAfterGrab(placement::WindowId window)
+{
+    return focusWatch_.takeRegainedAfterGrab(window);
+}
+
+std::unique_ptr<placement::Watch> X11WindowSystem::watchConfigures(std::function<void(placement::WindowId)> configured)
+{
+    return std::make_unique<ConfigureWatch>(std::move(configured));
+}
+
 }  // namespace poteden::x11

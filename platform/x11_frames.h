@@ -4,8 +4,11 @@
 // after mapping it; the X server and the window manager know both exactly.
 //
 // Every function answers "nothing" (or does nothing) when the program does not run
-// on X11; the caller then places windows through Qt.
+// on X11; the caller then places windows through Qt. X11WindowSystem hands them to
+// the window kit as its window system (placement/window_system.h).
 #pragma once
+
+#include "placement/window_system.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
@@ -17,13 +20,7 @@
 
 namespace poteden::x11 {
 
-// The widths of the window manager's frame around a client window.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
+using placement::FrameExtents;
 
 bool available();
 
@@ -67,7 +64,7 @@ private:
 // Tells each time the X server reports a new place or size of a top-level window
 // of the program (ConfigureNotify), including the moves Qt does not pass on: those
 // smaller than one of its logical pixels.
-class ConfigureWatch : public QAbstractNativeEventFilter {
+class ConfigureWatch : public QAbstractNativeEventFilter, public placement::Watch {
 public:
     explicit ConfigureWatch(std::function<void(WId)> configured);
     ~ConfigureWatch() override;
@@ -78,6 +75,25 @@ public:
 
 private:
     std::function<void(WId)> configured_;
+};
+
+// The X server and its window manager as the kit's window system.
+class X11WindowSystem : public placement::WindowSystem {
+public:
+    // None where the program does not run on X11.
+    static std::unique_ptr<X11WindowSystem> make();
+
+    std::optional<FrameExtents> frameExtents(placement::WindowId window) const override;
+    std::optional<placement::Box> clientArea(placement::WindowId window) const override;
+    std::vector<placement::Box> monitorAreas() const override;
+    void moveFrame(placement::WindowId window, placement::Spot frame) const override;
+    bool takeRegainedAfterGrab(placement::WindowId window) override;
+    std::unique_ptr<placement::Watch> watchConfigures(std::function<void(placement::WindowId)> configured) override;
+
+private:
+    X11WindowSystem() = default;
+
+    GrabFocusWatch focusWatch_;
 };
 
 }  // namespace poteden::x11

@@ -1,6 +1,5 @@
 #include "widgets/window_frames.h"
 
-#include "platform/x11_frames.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +22,12 @@ constexpr char kKeptClear[] = "poteden_keptClear";
 // A usual title bar and border, in device pixels, for a frame not known yet.
 constexpr QMargins kUsualFrame{4, 32, 4, 4};
 
-bool deviceUnits() { return x11::available(); }
+using placement::FrameExtents;
+using placement::WindowSystem;
+
+WindowSystem* handedSystem = nullptr;
+
+bool deviceUnits() { return handedSystem != nullptr; }
 
 Box box(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -48,6 +52,10 @@ const QScreen* screenOf(const QWidget* window)
 
 }  // namespace
 
+void useWindowSystem(WindowSystem* system) { handedSystem = system; }
+
+WindowSystem* windowSystem() { return handedSystem; }
+
 // The screen whose device pixels hold `point`, and the logical point there.
 QPoint logicalPoint(Spot point)
 {
@@ -69,11 +77,11 @@ namespace {
 
 bool created(const QWidget* window) { return window->testAttribute(Qt::WA_WState_Created); }
 
-std::optional<x11::FrameExtents> ownExtents(const QWidget* window)
+std::optional<FrameExtents> ownExtents(const QWidget* window)
 {
     if (!deviceUnits() || !created(window))
         return std::nullopt;
-    return x11::frameExtents(window->winId());
+    return handedSystem->frameExtents(window->winId());
 }
 
 bool framedWindow(const QWidget* window)
@@ -90,12 +98,12 @@ Box placeByQt(const QWidget* window, const QMargins& m)
     return {client.x, client.y, client.width + m.left() + m.right(), client.height + m.top() + m.bottom()};
 }
 
-// The client area as the X server has it, once the window manager has framed it.
-std::optional<QRect> managedClient(const QWidget* window)
+// The client area as the window system has it, once the window manager has framed it.
+std::optional<Box> managedClient(const QWidget* window)
 {
     if (!deviceUnits() || !created(window) || !window->isVisible() || !ownExtents(window))
         return std::nullopt;
-    return x11::clientRect(window->winId());
+    return handedSystem->clientArea(window->winId());
 }
 
 }  // namespace
@@ -115,11 +123,11 @@ QMargins margins(const QWidget* window)
         return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                 frame.bottom() - client.bottom()};
     }
-    if (const std::optional<x11::FrameExtents> e = ownExtents(window))
+    if (const std::optional<FrameExtents> e = ownExtents(window))
         return {e->left, e->top, e->right, e->bottom};
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && framedWindow(other)) {
-            if (const std::optional<x11::FrameExtents> e = ownExtents(other))
+            if (const std::optional<FrameExtents> e = ownExtents(other))
                 return {e->left, e->top, e->right, e->bottom};
         }
     }
@@ -131,8 +139,9 @@ Box frameOf(const QWidget* window)
     if (!deviceUnits())
         return box(window->frameGeometry());
     const QMargins m = margins(window);
-    if (const std::optional<QRect> client = managedClient(window))
-        return box(client->marginsAdded(m));
+    if (const std::optional<Box> client = managedClient(window))
+        return {client->x - m.left(), client->y - m.top(), client->width + m.left() + m.right(),
+                client->height + m.top() + m.bottom()};
     return placeByQt(window, m);
 }
 
@@ -141,7 +150,7 @@ void moveFrame(QWidget* window, Spot topLeft)
     if (frameOf(window).topLeft() == topLeft)
         return;
     if (deviceUnits() && frameKnown(window))
-        x11::moveFrame(window->winId(), {topLeft.x, topLeft.y});
+        handedSystem->moveFrame(window->winId(), topLeft);
     else
         window->move(logicalPoint(topLeft));
 }
@@ -152,8 +161,7 @@ Box availableAreaAt(Spot point)
     // The X server's own monitors: Qt's logical screens rounded back to device
     // pixels can be a pixel off at 150 %.
     if (deviceUnits()) {
-        for (const QRect& monitor : x11::monitorAreas())
-            areas.push_back(box(monitor));
+        areas = handedSystem->monitorAreas();
     }
     if (areas.empty()) {
         for (const QScreen* screen : QGuiApplication::screens())
@@ -190,10 +198,10 @@ bool settled(const QWidget* window)
         return false;
     if (!deviceUnits())
         return true;
-    const std::optional<QRect> client = x11::clientRect(window->winId());
+    const std::optional<Box> client = handedSystem->clientArea(window->winId());
     const qreal ratio = window->devicePixelRatioF();
-    return client && std::abs(client->width() - window->width() * ratio) <= 1 &&
-           std::abs(client->height() - window->height() * ratio) <= 1;
+    return client && std::abs(client->width - window->width() * ratio) <= 1 &&
+           std::abs(client->height - window->height() * ratio) <= 1;
 }
 
 // Calls `then` once `done` holds, or when the checks run out.

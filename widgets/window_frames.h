@@ -1,7 +1,8 @@
 // The outer frames of the program's windows, told the same way to every part that
 // places a window (keepOnScreen, the window pair, the history window), in one unit:
-// the window system's device pixels where it tells frames (X11), else Qt's logical
-// pixels. Device pixels let frames touch exactly and stand level at any scale.
+// the device pixels of the window system handed over by main() where there is one
+// (placement/window_system.h), else Qt's logical pixels. Device pixels let frames
+// touch exactly and stand level at any scale.
 //
 //   const placement::Box frame = frames::frameOf(window);
 //   const placement::Box screen = frames::screenAreaOf(window);
@@ -21,6 +22,7 @@
 #pragma once
 
 #include "placement/window_placement.h"
+#include "placement/window_system.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -30,6 +32,14 @@
 class QWidget;
 
 namespace poteden::frames {
+
+// The window system every frame is told by from now on; none: Qt's own frames.
+// main() hands it over once, before any window is made, and keeps it until the last
+// window is gone.
+void useWindowSystem(placement::WindowSystem* system);
+
+// The window system handed over, or none.
+placement::WindowSystem* windowSystem();
 
 placement::Box frameOf(const QWidget* window);
 bool frameKnown(const QWidget* window);

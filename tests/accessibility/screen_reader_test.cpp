@@ -15,6 +15,7 @@
 #include "widgets/app_setup.h"
 #include "tests/common/box_answerer.h"
 #include "tests/common/find_control.h"
+#include "tests/common/x11_window_system.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
 #include "tests/viewer/viewer_fixture.h"
@@ -276,6 +277,7 @@ private slots:
     void initTestCase()
     {
         setupApplication();
+        useX11WindowSystem();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QAccessible::installUpdateHandler(recordEvent);
         // Qt switches its accessibility on once it has reached the accessibility bus.

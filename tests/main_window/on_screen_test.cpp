@@ -12,6 +12,7 @@
 #include "main_window/form_main_layout.h"
 
 #include "../common/x11_probe.h"
+#include "../common/x11_window_system.h"
 #include "../history/history_fakes.h"
 
 #include <QAction>
@@ -125,7 +126,7 @@ struct Calculator {
 
     FakeHistoryStore store;
     FormMain form;
-    WindowPair pair{form, frmArea::Services{}};
+    WindowPair pair{form, frmArea::Services{}, frames::windowSystem()};
 };
 
 }  // namespace
@@ -137,6 +138,7 @@ private slots:
     void initTestCase()
     {
         setupApplication();
+        QVERIFY(useX11WindowSystem());
         QCOMPARE(QGuiApplication::screens().size(), x11probe::monitors().size());
     }
 

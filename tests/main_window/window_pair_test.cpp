@@ -10,6 +10,7 @@
 #include "widgets/app_setup.h"
 
 #include "../common/x11_probe.h"
+#include "../common/x11_window_system.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
@@ -111,7 +112,7 @@ int exitCodeWithin(int waitMs, const std::function<void()>& action)
 }
 
 struct Pair {
-    Pair() : pair(form, frmArea::Services{})
+    Pair() : pair(form, frmArea::Services{}, frames::windowSystem())
     {
         form.show();
         form.activateWindow();
@@ -157,7 +158,11 @@ struct Pair {
 class WindowPairTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setupApplication(); }
+    void initTestCase()
+    {
+        setupApplication();
+        QVERIFY(useX11WindowSystem());
+    }
     void startLoadsAreaHidden();
     void menuShowsAreaWhereItStands();
     void menuAfterMainWasDraggedPullsMain();
@@ -388,7 +393,7 @@ void WindowPairTest::areaHasNoParent()
 void WindowPairTest::pairGoesWithItsWindows()
 {
     FormMain form;
-    auto pair = std::make_unique<WindowPair>(form, frmArea::Services{});
+    auto pair = std::make_unique<WindowPair>(form, frmArea::Services{}, frames::windowSystem());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
