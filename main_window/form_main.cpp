@@ -152,7 +152,7 @@ void FormMain::buildMemoryRows(QWidget* client)
 void FormMain::buildAngleOptions(QWidget* client)
 {
     for (const ControlSpec& row : layout::kAngleOptions) {
-        auto* option = placeControl(new QRadioButton(translated(textContext(row, client), row.caption), client), row);
+        QRadioButton* option = makeOption(client, row);
         connect(option, &QRadioButton::toggled, this, &FormMain::optKakudo_Click);
         optKakudo[row.index] = option;
     }

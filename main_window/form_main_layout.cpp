@@ -133,21 +133,22 @@ static_assert(inNameOrder(kMemoryStores, &ControlSpec::tag) && inNameOrder(kMemo
                   inNameOrder(kMemoryValues, &ControlSpec::tag) && inNameOrder(kMemoryClears, &ControlSpec::tag),
               "each row sits at its memory's index");
 
-const std::array<ControlSpec, 2> kAngleOptions{{
+constexpr std::array<ControlSpec, 2> kAngleOptions{{
     {.name = "optKakudo", .caption = "Deg", .rect = {660, 120, 855, 195}, .tooltip = QT_TRANSLATE_NOOP("poteden::FormMain", "度"), .index = 0,
      .accessibleName = QT_TRANSLATE_NOOP("poteden::FormMain", "度")},
     {.name = "optKakudo", .caption = "Rad", .rect = {1680, 120, 855, 195}, .tooltip = QT_TRANSLATE_NOOP("poteden::FormMain", "ラジアン"), .index = 1,
      .accessibleName = QT_TRANSLATE_NOOP("poteden::FormMain", "ラジアン")},
 }};
+static_assert(inNameOrder(kAngleOptions, &ControlSpec::index), "each row sits at its index");
 
-const std::array<ControlSpec, 2> kPanelTitles{{
+constexpr std::array<ControlSpec, 2> kPanelTitles{{
     {.name = "lblViewTitle", .caption = QT_TRANSLATE_NOOP("poteden::FormMain", "キー対応表"), .rect = {120, 4440, 2055, 255}, .index = 0,
      .alignment = Qt::AlignHCenter, .look = kPanelTitleLook},
     {.name = "lblViewTitle", .caption = QT_TRANSLATE_NOOP("poteden::FormMain", "左のコマンドに右のキーボードが対応"), .rect = {2340, 4440, 4335, 255},
      .index = 1},
 }};
 
-const std::array<ControlSpec, 22> kComKeys{{
+constexpr std::array<ControlSpec, 22> kComKeys{{
     comKey(0, "＝ ; Shift , Enter", {60, 4800, 1695, 255}, QT_TRANSLATE_NOOP("poteden::FormMain", "イコール：Shift キーか Enter キー")),
     comKey(1, "Ｃ ; Esc", {1740, 4800, 1575, 255}, QT_TRANSLATE_NOOP("poteden::FormMain", "クリア：Esc キー")),
     comKey(2, "\\ ; F1", {3360, 4800, 855, 255}, QT_TRANSLATE_NOOP("poteden::FormMain", "整数の割り算：F1 キー")),
@@ -171,6 +172,7 @@ const std::array<ControlSpec, 22> kComKeys{{
     comKey(20, "Atan ; F11", {5040, 5280, 855, 255}, QT_TRANSLATE_NOOP("poteden::FormMain", "逆正接(アークタンジェント)：F11 キー")),
     comKey(21, "Tanh ; F12", {5880, 5280, 855, 255}, QT_TRANSLATE_NOOP("poteden::FormMain", "双曲線正接(ハイパボリックタンジェント)：F12 キー")),
 }};
+static_assert(inNameOrder(kComKeys, &ControlSpec::index), "each row sits at its index");
 
 namespace {
 

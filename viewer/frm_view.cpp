@@ -153,7 +153,7 @@ void frmView::buildControls()
     connect(DriveSelect, &QComboBox::currentIndexChanged, this, &frmView::DriveSelect_Change);
 
     for (int i = 1; i >= 0; --i) {
-        optType[i] = placeControl(new QRadioButton(tr(kOptType[i].caption), this), kOptType[i]);
+        optType[i] = makeOption(this, kOptType[i]);
         connect(optType[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optType_Click();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace poteden {
@@ -46,6 +47,11 @@ QLabel* makeLabel(QWidget* parent, const ControlSpec& row)
     label->setAlignment(textAlignment(row));
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, const ControlSpec& row)
+{
+    return placeControl(new QRadioButton(translated(textContext(row, parent), row.caption), parent), row);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row)

@@ -29,6 +29,7 @@ class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace poteden {
 
@@ -108,5 +109,8 @@ QLabel* makeLabel(QWidget* parent, const ControlSpec& row);
 
 // A one-line text box holding the row's caption as its text.
 QLineEdit* makeTextBox(QWidget* parent, const ControlSpec& row);
+
+// An option button; the options of one parent are one group.
+QRadioButton* makeOption(QWidget* parent, const ControlSpec& row);
 
 }  // namespace poteden
