@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +32,12 @@ void setupApplication(InterfaceLanguage interfaceLanguage)
     const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPA P Gothic"),
                                QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(qs(kUiFamily), japanese);
+    for (const QString& family : japanese) {
+        if (QFontDatabase::hasFamily(family)) {
+            setUiFamily(family);
+            break;
+        }
+    }
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
     QApplication::setFont(uiFont(9));
     QApplication::setStyle(new BoldKeepingStyle);

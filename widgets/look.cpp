@@ -7,9 +7,21 @@
 
 namespace poteden {
 
+namespace {
+
+QString& uiFamily()
+{
+    static QString family = qs(kUiFamily);
+    return family;
+}
+
+}  // namespace
+
+void setUiFamily(const QString& family) { uiFamily() = family; }
+
 QFont uiFont(double pointSize, bool bold, bool underline)
 {
-    QFont font(qs(kUiFamily));
+    QFont font(uiFamily());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

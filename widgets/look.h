@@ -18,7 +18,13 @@ namespace poteden {
 // The family the designs name; app_setup maps it to an installed Japanese font.
 inline constexpr char kUiFamily[] = "ＭＳ Ｐゴシック";
 
+// The design's font in the family it stands for here.
 QFont uiFont(double pointSize, bool bold = false, bool underline = false);
+
+// The installed family uiFont() makes its fonts in from now on. A font asked for by a
+// family that is not installed costs a search of every font for its stand-ins at the
+// first text drawn in each script, a large part of a start.
+void setUiFamily(const QString& family);
 
 // A colour value in the blue-green-red byte order of the window designs (0x00BBGGRR).
 constexpr QRgb bgr(std::uint32_t value)
