@@ -52,6 +52,14 @@ ClockReading readingOf(const QDateTime& now)
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
+template <class T>
+SettingChanges changeOf(const Setting<T>& setting, const T& value)
+{
+    SettingChanges changes;
+    changes.set(setting, value);
+    return changes;
+}
+
 bool isModifierKey(int key)
 {
     switch (key) {
@@ -205,13 +213,13 @@ void FormMain::buildMenu()
 void FormMain::mnuLaptopKeys_Click(bool on)
 {
     options_.laptopKeys = on;
-    keepSetting(kLaptopKeys, on);
+    keepSettings(changeOf(kLaptopKeys, on));
 }
 
 void FormMain::mnuOpenWhereClosed_Click(bool on)
 {
     options_.openWhereClosed = on;
-    keepSetting(kOpenWhereClosed, on);
+    keepSettings(changeOf(kOpenWhereClosed, on));
 }
 
 // The windows are built from translated rows, and handlers set texts of their own
@@ -222,7 +230,7 @@ void FormMain::chooseLanguage(InterfaceLanguage language)
     if (language == options_.language)
         return;
     options_.language = language;
-    keepSetting(kLanguage, languageKey(language));
+    keepSettings(changeOf(kLanguage, languageKey(language)));
     if (language != drawnIn_) {
         // In both languages: whoever chose may not read the one the windows are in now.
         showMessage(this,
@@ -232,12 +240,12 @@ void FormMain::chooseLanguage(InterfaceLanguage language)
     }
 }
 
-template <class T>
-void FormMain::keepSetting(const Setting<T>& setting, const T& value)
+void FormMain::keepSettings(const SettingChanges& changes)
 {
     if (!services_.settings)
         return;
-    const SettingsSaved saved = services_.settings->set(setting, value);
+    const SettingsSaved saved =
+        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
     if (!saved.saved)
         showMessage(this, tr("設定を保存できませんでした（%1）。\n%2").arg(saved.problem, services_.settings->place()),
                     {}, BoxIcon::Warning);
@@ -267,12 +275,10 @@ void FormMain::keepPlace()
     options_.place = place;
     if (!services_.settings)
         return;
-    const SettingsSaved saved = services_.settings->update([place](const SettingValues&) {
-        SettingChanges changes;
-        changes.set(kLeft, place.x);
-        changes.set(kTop, place.y);
-        return std::optional<SettingChanges>(changes);
-    });
+    SettingChanges changes = changeOf(kLeft, place.x);
+    changes.set(kTop, place.y);
+    const SettingsSaved saved =
+        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
     // The program is ending: no box holds it up.
     if (!saved.saved && !saved.problem.isEmpty())
         std::fprintf(stderr, "poteden: %s\n",

@@ -119,8 +119,8 @@ private:
     void mnuOpenWhereClosed_Click(bool on);
     void chooseLanguage(InterfaceLanguage language);
     void keepPlace();
-    template <class T>
-    void keepSetting(const Setting<T>& setting, const T& value);
+    // Writes the changes through the settings port; a refusal is shown.
+    void keepSettings(const SettingChanges& changes);
     void openWhereClosed();
     void showReadme(const QString& path);
     // Returns true when the key-down is used up and its receiver must not see it.
