@@ -35,8 +35,8 @@ int main(int argc, char* argv[])
     const OptionsRead options = readUserOptions(optionsSection);
     if (!options.problem.isEmpty())
         std::fprintf(stderr, "poteden: %s\n",
-                     qUtf8Printable(qs("設定の一部を読めないため、既定の値で始めます（") + options.problem +
-                                    qs("）。 Some settings could not be read; starting with their defaults.")));
+                     qUtf8Printable(qs("読めない設定があるため、その設定は既定の値で始めます（") + options.problem +
+                                    qs("）。 Some settings could not be read; they start at their defaults.")));
     setupApplication(options.options.language);
 
     SingleInstance instance;

@@ -8,6 +8,7 @@
 #include "widgets/app_setup.h"
 #include "widgets/window_frames.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/settings_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,26 +22,6 @@ using namespace poteden;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString storeFolder() { return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/POTEDEN"_s; }
-QString storeFile() { return storeFolder() + u"/POTEDEN.ini"_s; }
-
-QByteArray fileBytes()
-{
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(storeFolder()));
-    QFile file(storeFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-const QByteArray kBestThree = "[PD_STORE]\nRankName1=a\nRankName2=b\nRankName3=c\n"
-                              "RankScore1=90\nRankScore2=80\nRankScore3=70\n";
 
 placement::Spot frameTopLeft(const QWidget& window) { return frames::frameOf(&window).topLeft(); }
 QPoint q(placement::Spot spot) { return {spot.x, spot.y}; }
