@@ -9,7 +9,9 @@
 #include "platform/history_file.h"
 #include "platform/local_file_system.h"
 #include "platform/program_starter.h"
+#include "platform/settings_file.h"
 #include "platform/settings_store.h"
+#include "platform/utf8_text.h"
 #include "platform/x11_frames.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
@@ -17,6 +19,8 @@
 #include "widgets/window_frames.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 using namespace poteden;
 
@@ -28,7 +32,14 @@ int main(int argc, char* argv[])
     if (!arguments)
         return 1;
     QApplication app(arguments->count, arguments->values());
-    setupApplication();
+    // The user's options come first, since they choose the interface's language.
+    SettingsFile optionsSection(kOptionsSection);
+    const OptionsRead options = readUserOptions(optionsSection);
+    if (!options.problem.isEmpty())
+        std::fprintf(stderr, "poteden: %s\n",
+                     qUtf8Printable(qs("読めない設定があるため、その設定は既定の値で始めます（") + options.problem +
+                                    qs("）。 Some settings could not be read; they start at their defaults.")));
+    setupApplication(options.options.language);
 
     SingleInstance instance;
     if (const int status = refuseSecondInstance(instance))
@@ -51,6 +62,8 @@ int main(int argc, char* argv[])
 
     FormMain::Services formServices;
     formServices.openFile = desktopFileOpener(watchedRunner());
+    formServices.options = options.options;
+    formServices.settings = &optionsSection;
     FormMain form(formServices);
     form.wireHistory(historyFile);
     form.wireModalWindow<SideWindow::Utilities, FormSub>();

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,14 @@ ClockReading readingOf(const QDateTime& now)
     const QDate d = now.date();
     const QTime t = now.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+template <class T>
+SettingChanges changeOf(const Setting<T>& setting, const T& value)
+{
+    SettingChanges changes;
+    changes.set(setting, value);
+    return changes;
 }
 
 bool isModifierKey(int key)
@@ -72,7 +81,8 @@ bool isModifierKey(int key)
 
 FormMain::FormMain(QWidget* parent) : FormMain(Services{}, parent) {}
 
-FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
+FormMain::FormMain(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), drawnIn_(services_.options.language)
 {
     setObjectName(QStringLiteral("FormMain"));
     // A fixed single border: the size belongs to the design, so there is no maximise button.
@@ -109,6 +119,9 @@ FormMain::FormMain(Services services, QWidget* parent) : QMainWindow(parent), se
     connect(Timer1, &QTimer::timeout, this, &FormMain::Timer1_Timer);
 
     move(twipsPoint(layout::kWindowLeft, layout::kWindowTop));
+    if (options_.openWhereClosed)
+        openWhereClosed();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &FormMain::keepPlace);
 
     // The keys take key events with the input method off, so no keystroke ends up in a composition.
     for (QWidget* widget : findChildren<QWidget*>())
@@ -180,12 +193,97 @@ void FormMain::buildMenu()
             connect(action, &QAction::triggered, this, &FormMain::mnuExit_Click);
         } else if (role == MenuRole(MenuCommand::Help)) {
             connect(action, &QAction::triggered, this, &FormMain::mnuHelp_Click);
+        } else if (role == MenuRole(MenuCommand::LaptopKeys)) {
+            action->setChecked(options_.laptopKeys);
+            connect(action, &QAction::triggered, this, &FormMain::mnuLaptopKeys_Click);
+        } else if (role == MenuRole(MenuCommand::OpenWhereClosed)) {
+            action->setChecked(options_.openWhereClosed);
+            connect(action, &QAction::triggered, this, &FormMain::mnuOpenWhereClosed_Click);
         } else if (const SideWindow* side = std::get_if<SideWindow>(&role)) {
             // Enabled once its window is wired.
             action->setEnabled(false);
             sideWindowItems_[static_cast<std::size_t>(*side)] = action;
+        } else if (const InterfaceLanguage* language = std::get_if<InterfaceLanguage>(&role)) {
+            action->setChecked(options_.language == *language);
+            connect(action, &QAction::triggered, this, [this, language = *language] { chooseLanguage(language); });
         }
     });
+}
+
+void FormMain::mnuLaptopKeys_Click(bool on)
+{
+    options_.laptopKeys = on;
+    keepSettings(changeOf(kLaptopKeys, on));
+}
+
+void FormMain::mnuOpenWhereClosed_Click(bool on)
+{
+    options_.openWhereClosed = on;
+    keepSettings(changeOf(kOpenWhereClosed, on));
+}
+
+// The windows are built from translated rows, and handlers set texts of their own
+// as they go; redrawing them all in another language at once would leave some of
+// those behind, so the language applies to the windows of the next start.
+void FormMain::chooseLanguage(InterfaceLanguage language)
+{
+    if (language == options_.language)
+        return;
+    options_.language = language;
+    keepSettings(changeOf(kLanguage, languageKey(language)));
+    if (language != drawnIn_) {
+        // In both languages: whoever chose may not read the one the windows are in now.
+        showMessage(this,
+                    QStringLiteral("表示の言語は次回の起動から切り替わります。\n"
+                                   "The new language applies the next time the calculator starts."),
+                    QStringLiteral("Language / 言語"));
+    }
+}
+
+void FormMain::keepSettings(const SettingChanges& changes)
+{
+    if (!services_.settings)
+        return;
+    const SettingsSaved saved =
+        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
+    if (!saved.saved)
+        showMessage(this, tr("設定を保存できませんでした（%1）。\n%2").arg(saved.problem, services_.settings->place()),
+                    {}, BoxIcon::Warning);
+}
+
+// The place the window stood when the program last ended, while it can still be
+// reached there: a monitor unplugged since then takes its places with it, and the
+// window opens at the design place. keepOnScreen brings the rest of the frame in.
+void FormMain::openWhereClosed()
+{
+    if (!options_.place)
+        return;
+    const placement::Box frame = frames::frameOf(this).movedTo(*options_.place);
+    const int titleBar = frames::margins(this).top();
+    const placement::Box screen = frames::availableAreaAt(placement::titleBarMiddle(frame, titleBar));
+    if (placement::reachableAt(frame, titleBar, screen))
+        frames::moveFrame(this, *options_.place);
+}
+
+// Whichever comes first of the window closing and the program ending keeps the
+// place; a minimised window has no place the user chose.
+void FormMain::keepPlace()
+{
+    if (!options_.openWhereClosed || !isVisible() || isMinimized())
+        return;
+    const placement::Spot place = frames::frameOf(this).topLeft();
+    options_.place = place;
+    if (!services_.settings)
+        return;
+    SettingChanges changes = changeOf(kLeft, place.x);
+    changes.set(kTop, place.y);
+    const SettingsSaved saved =
+        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
+    // The program is ending: no box holds it up.
+    if (!saved.saved && !saved.problem.isEmpty())
+        std::fprintf(stderr, "poteden: %s\n",
+                     qUtf8Printable(qs("位置を保存できませんでした（") + saved.problem +
+                                    qs("）。 The window's place could not be saved.")));
 }
 
 void FormMain::wireSideWindow(SideWindow which, WindowOpener open)
@@ -349,6 +447,7 @@ void FormMain::mnuExit_Click()
 // Whether the program ends with it is the window pair's decision.
 void FormMain::closeEvent(QCloseEvent* event)
 {
+    keepPlace();
     Timer1->stop();
     if (history_)
         history_->closeWindow();
@@ -446,7 +545,8 @@ bool FormMain::actsOnFocusedControl(QObject* receiver, int key) const
 
 bool FormMain::pressMappedKey(const QKeyEvent& event)
 {
-    const std::optional<CalcKey> mapped = calcKeyForVirtualKey(virtualKeyCode(event));
+    const std::optional<CalcKey> mapped =
+        calcKeyFor(keyDownOf(event), options_.laptopKeys ? KeyboardMap::Laptop : KeyboardMap::Standard);
     if (mapped)
         cmdCalc[indexOf(*mapped)]->click();
     return mapped.has_value();

@@ -9,10 +9,17 @@
 // presses its calculator key, and every key-down leaves the focus on "=", so Enter
 // presses "=". A side window's menu item stays disabled until wireSideWindow gives
 // it a way to open its window, and "計算履歴(&R)" until wireHistory gives it a store.
+//
+// The menu "設定(&S)" shows the user's options as they were read at start and writes
+// each change through the settings port at once; the window's place is written when
+// the window closes or the program ends, and only while "終了した位置で開く(&P)" is on.
+// The language chosen there applies from the next start, and a box says so in both
+// languages. Without a port the options work for the session and nothing is kept.
 #pragma once
 
 #include "engine/calc_engine.h"
 #include "main_window/side_window.h"
+#include "main_window/user_options.h"
 #include "platform/desktop_ports.h"
 
 #include <QDateTime>
@@ -46,6 +53,8 @@ public:
         // the read-me shows in a window of the program's own.
         FileOpener openFile;
         QString programFolder;  // where the read-me is looked for; empty: the program's folder
+        UserOptions options;    // as read at start; the window opens with them
+        SettingsSection* settings = nullptr;  // where changes to them are kept; outlives the window
     };
 
     explicit FormMain(QWidget* parent = nullptr);
@@ -106,6 +115,13 @@ private:
     void Timer1_Timer();
     void mnuExit_Click();
     void mnuHelp_Click();
+    void mnuLaptopKeys_Click(bool on);
+    void mnuOpenWhereClosed_Click(bool on);
+    void chooseLanguage(InterfaceLanguage language);
+    void keepPlace();
+    // Writes the changes through the settings port; a refusal is shown.
+    void keepSettings(const SettingChanges& changes);
+    void openWhereClosed();
     void showReadme(const QString& path);
     // Returns true when the key-down is used up and its receiver must not see it.
     bool Form_KeyDown(QObject* receiver, QKeyEvent* event);
@@ -125,6 +141,8 @@ private:
     QPushButton* equalsKey() const { return cmdCalc[indexOf(CalcKey::Equals)]; }
 
     Services services_;
+    UserOptions& options_ = services_.options;  // as chosen now
+    InterfaceLanguage drawnIn_;                  // the language of this session's windows
     CalcEngine engine_;
 
     bool HelpShown = false;

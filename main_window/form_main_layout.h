@@ -5,6 +5,7 @@
 
 #include "engine/calc_engine.h"
 #include "main_window/side_window.h"
+#include "widgets/app_setup.h"
 #include "widgets/controls.h"
 #include "widgets/menu_table.h"
 
@@ -58,13 +59,16 @@ inline constexpr ControlSpec kViewHelp{"cmdViewHelp", nullptr, {4560, 3900, 2115
 extern const std::array<ControlSpec, 2> kPanelTitles;
 extern const std::array<ControlSpec, 22> kComKeys;
 
-// What choosing a menu entry does: one of the window's own commands, or opening a side window.
-enum class MenuCommand { Submenu, Exit, Help };
-using MenuRole = std::variant<MenuCommand, SideWindow>;
+// What choosing a menu entry does: one of the window's own commands, opening a side
+// window, or choosing the language of the interface.
+enum class MenuCommand { Submenu, Exit, Help, LaptopKeys, OpenWhereClosed };
+using MenuRole = std::variant<MenuCommand, SideWindow, InterfaceLanguage>;
 
 // The menu bar: "終了(&X)", the menu "他画面へ(&N)" with the side windows' items, "ヘルプ(&H)",
-// then the side windows' entries on the bar itself, each in the order of kSideWindows.
-inline constexpr std::size_t kMenuRowCount = 3 + kSideWindowCount;  // the window's own three, and the side windows
+// then the side windows' entries on the bar itself, each in the order of kSideWindows,
+// and last the menu "設定(&S)" with its two switches and the languages' submenu.
+inline constexpr std::size_t kSettingsRowCount = 6;
+inline constexpr std::size_t kMenuRowCount = 3 + kSideWindowCount + kSettingsRowCount;
 extern const std::array<MenuRow<MenuRole>, kMenuRowCount> kMenus;
 
 }  // namespace poteden::layout

@@ -51,9 +51,46 @@ constexpr std::array<KeyboardBinding, 37> kMap{{
     {function(12), K::Tanh},
 }};
 
+struct TypedBinding {
+    char32_t typed;
+    CalcKey key;
+};
+
+// What the laptop map adds, read before the standard map.
+constexpr std::array<TypedBinding, 15> kTyped{{
+    {U'0', K::Zero},
+    {U'1', K::One},
+    {U'2', K::Two},
+    {U'3', K::Three},
+    {U'4', K::Four},
+    {U'5', K::Five},
+    {U'6', K::Six},
+    {U'7', K::Seven},
+    {U'8', K::Eight},
+    {U'9', K::Nine},
+    {U'.', K::Point},
+    {U'+', K::Add},
+    {U'-', K::Subtract},
+    {U'*', K::Multiply},
+    {U'/', K::Divide},
+}};
+
 }  // namespace
 
 std::span<const KeyboardBinding> keyboardMap() { return kMap; }
+
+std::optional<CalcKey> calcKeyFor(const KeyDown& key, KeyboardMap map)
+{
+    if (map == KeyboardMap::Laptop) {
+        const auto typed = std::find_if(kTyped.begin(), kTyped.end(),
+                                        [&key](const TypedBinding& b) { return key.typed != 0 && b.typed == key.typed; });
+        if (typed != kTyped.end())
+            return typed->key;
+        if (key.virtualKey == Shift)
+            return std::nullopt;
+    }
+    return calcKeyForVirtualKey(key.virtualKey);
+}
 
 std::optional<CalcKey> calcKeyForVirtualKey(int virtualKey)
 {

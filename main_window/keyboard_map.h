@@ -2,6 +2,13 @@
 // The keypad enters digits and operators; function keys and a few letters reach
 // the scientific keys. Codes are the desktop-neutral virtual key codes (digits and
 // letters are their ASCII upper-case codes, keypad 0 is 96, F1 is 112).
+//
+// The laptop map, for keyboards without a keypad, adds the characters typed on the
+// main keys: the digits, the point and "+", "-", "*", "/". It reads the character a
+// key-down types, not the key, because each layout puts them elsewhere ("+" is
+// Shift+";" on a Japanese keyboard and Shift+"=" on a US one, "*" Shift+":" or
+// Shift+"8"); Shift held for them must not press "=", so Shift alone presses nothing
+// there. Everything else is the standard map, key for key.
 #pragma once
 
 #include "engine/keys.h"
@@ -32,6 +39,18 @@ std::span<const KeyboardBinding> keyboardMap();
 
 // The calculator key that `virtualKey` presses, or nothing for a key outside the map.
 std::optional<CalcKey> calcKeyForVirtualKey(int virtualKey);
+
+// One key-down as the maps read it: its virtual key code and the character it types
+// (0 for none, or for more than one).
+struct KeyDown {
+    int virtualKey = 0;
+    char32_t typed = 0;
+};
+
+enum class KeyboardMap { Standard, Laptop };
+
+// The calculator key that `key` presses in `map`, or nothing.
+std::optional<CalcKey> calcKeyFor(const KeyDown& key, KeyboardMap map);
 
 // The virtual key code of a key as the key-table panel names it ("F2", "Esc",
 // "Shift", "R", ...), or nothing for a name the map does not use.

@@ -42,8 +42,11 @@ inline constexpr std::array kSideWindows{
     SideWindowRow{SideWindow::Version, "mnuVersion", POTEDEN_TR_NOOP("poteden::FormMain", "バージョン(&V)"), MenuKind::Action, Opening::Modal},
 };
 static_assert(inNameOrder(kSideWindows, &SideWindowRow::id), "each row sits at its window's index");
-static_assert(std::ranges::none_of(kSideWindows, [](const SideWindowRow& row) { return row.kind == MenuKind::Menu; }),
-              "a side window is opened by an entry, not a menu");
+static_assert(std::ranges::all_of(kSideWindows,
+                                  [](const SideWindowRow& row) {
+                                      return row.kind == MenuKind::Item || row.kind == MenuKind::Action;
+                                  }),
+              "a side window is opened by an entry of the bar or of its first menu");
 
 inline constexpr std::size_t kSideWindowCount = kSideWindows.size();
 

@@ -60,4 +60,10 @@ int virtualKeyCode(const QKeyEvent& event)
     return virtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
+KeyDown keyDownOf(const QKeyEvent& event)
+{
+    const QList<uint> typed = event.text().toUcs4();
+    return {virtualKeyCode(event), typed.size() == 1 ? char32_t(typed[0]) : char32_t(0)};
+}
+
 }  // namespace poteden

@@ -54,6 +54,17 @@ bool titleBarInside(const Box& frame, int titleBar, const Box& area)
     return area.contains({frame.x, frame.y, frame.width, std::min(std::max(titleBar, 1), frame.height)});
 }
 
+Spot titleBarMiddle(const Box& frame, int titleBar)
+{
+    return {frame.x + frame.width / 2, frame.y + std::min(std::max(titleBar, 1), frame.height) / 2};
+}
+
+bool reachableAt(const Box& frame, int titleBar, const Box& area)
+{
+    const Spot middle = titleBarMiddle(frame, titleBar);
+    return area.contains({middle.x, middle.y, 1, 1});
+}
+
 Spot fitInside(const Box& frame, const Box& area)
 {
     Spot at = frame.topLeft();

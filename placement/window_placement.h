@@ -22,6 +22,9 @@
 //     `others` where any does, then the
 //     one that shows most of the window, covers least of `calculator`, least of
 //     `others`, and lies nearest `preferred`, in that order.
+//   - reachableAt tells whether a window may open again where its frame stood
+//     before: the middle of its title bar, where a user takes hold of it, lies on
+//     the area; fitInside then brings the rest of the frame in.
 //   - placeNear puts a window below, above, left or right of the calculator, the
 //     first of those that lies wholly on the screen and over none of `others`, else
 //     by placeApart.
@@ -64,6 +67,11 @@ struct Box {
 bool titleBarInside(const Box& frame, int titleBar, const Box& area);
 
 Spot fitInside(const Box& frame, const Box& area);
+
+// The middle of the frame's top `titleBar` rows.
+Spot titleBarMiddle(const Box& frame, int titleBar);
+
+bool reachableAt(const Box& frame, int titleBar, const Box& area);
 
 struct PairPlace {
     Spot main;

@@ -872,6 +872,23 @@
         <source>バージョン(&amp;V)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>設定を保存できませんでした（%1）。
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最上段の数字キーで入力(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了した位置で開く(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>poteden::FormSub</name>

@@ -3,31 +3,65 @@
 #include "platform/utf8_text.h"
 #include "widgets/translated.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace poteden {
 
-QAction* addMenuEntry(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption, MenuKind kind)
+namespace {
+
+QMenu* namedMenu(QMenu* menu, const char* name)
 {
-    const QString text = translated(textContext(bar), caption);
-    switch (kind) {
+    menu->setObjectName(qs(name));
+    // A screen reader names the open menu as its parent does the entry that opens it.
+    menu->setAccessibleName(menu->menuAction()->iconText());
+    return menu;
+}
+
+// A Choice item joins the choices standing just before it in its menu.
+void makeCheckable(QAction* item, QMenu* menu, MenuCheck check)
+{
+    if (check == MenuCheck::None)
+        return;
+    item->setCheckable(true);
+    if (check != MenuCheck::Choice)
+        return;
+    const QList<QAction*> items = menu->actions();
+    QAction* before = items.size() >= 2 ? items[items.size() - 2] : nullptr;
+    QActionGroup* group = before ? before->actionGroup() : nullptr;
+    if (!group)
+        group = new QActionGroup(menu);
+    group->addAction(item);
+}
+
+}  // namespace
+
+QAction* addMenuEntry(QMenuBar* bar, MenuCursor& at, const MenuEntry& entry)
+{
+    const QString text =
+        entry.wording == MenuWording::Fixed ? qs(entry.caption) : translated(textContext(bar), entry.caption);
+    QAction* action = nullptr;
+    switch (entry.kind) {
     case MenuKind::Menu:
-        menu = bar->addMenu(text);
-        menu->setObjectName(qs(name));
-        // A screen reader names the open menu as the bar does its entry.
-        menu->setAccessibleName(menu->menuAction()->iconText());
-        return menu->menuAction();
-    case MenuKind::Item: {
-        QAction* item = menu->addAction(text);
-        item->setObjectName(qs(name));
-        return item;
-    }
-    case MenuKind::Action:
+        at.menu = namedMenu(bar->addMenu(text), entry.name);
+        at.submenu = nullptr;
+        return at.menu->menuAction();
+    case MenuKind::Submenu:
+        at.submenu = namedMenu(at.menu->addMenu(text), entry.name);
+        return at.submenu->menuAction();
+    case MenuKind::Item:
+    case MenuKind::SubItem: {
+        QMenu* menu = entry.kind == MenuKind::Item ? at.menu : at.submenu;
+        action = menu->addAction(text);
+        makeCheckable(action, menu, entry.check);
         break;
     }
-    QAction* action = bar->addAction(text);
-    action->setObjectName(qs(name));
+    case MenuKind::Action:
+        action = bar->addAction(text);
+        break;
+    }
+    action->setObjectName(qs(entry.name));
     return action;
 }
 

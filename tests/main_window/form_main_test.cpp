@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,9 @@ private slots:
     void noticesAreShown();
     void keyboardMap_data();
     void keyboardMap();
+    void laptopKeys_data();
+    void laptopKeys();
+    void settingsMenu();
     void keypadCalculation();
     void memoryRows_data();
     void memoryRows();
@@ -55,6 +59,7 @@ private:
     QString mainLine() const { return label(u"lblCalc"_s)->text(); }
     QString formulaLine() const { return label(u"lblCalc2"_s)->text(); }
     void clickKeys(const QList<int>& indices);
+    QList<int> keysPressedBy(const std::function<void()>& typing);
     void clickMenuBar(const QString& name);
 
     FormMain::Services services();
@@ -159,7 +164,8 @@ void FormMainTest::controlsFromTables()
     QStringList barTexts;
     for (QAction* a : bar)
         barTexts << a->text();
-    QCOMPARE(barTexts, (QStringList{u"終了(&X)"_s, u"他画面へ(&N)"_s, u"ヘルプ(&H)"_s, u"バージョン(&V)"_s}));
+    QCOMPARE(barTexts,
+             (QStringList{u"終了(&X)"_s, u"他画面へ(&N)"_s, u"ヘルプ(&H)"_s, u"バージョン(&V)"_s, u"設定(&S)"_s}));
     QStringList otherTexts;
     for (QAction* a : bar[1]->menu()->actions())
         otherTexts << a->text();
@@ -282,6 +288,123 @@ void FormMainTest::keyboardMap()
 
     QCOMPARE(seen, pressed);
     QCOMPARE(QApplication::focusWidget(), key(41));
+}
+
+// The keys pressed while `typing` runs with the focus away from "=".
+QList<int> FormMainTest::keysPressedBy(const std::function<void()>& typing)
+{
+    QList<int> seen;
+    for (int i = 0; i < poteden::kKeyCount; ++i)
+        connect(key(i), &QPushButton::clicked, w.get(), [&seen, i] { seen.append(i); });
+    key(0)->setFocus();
+    typing();
+    return seen;
+}
+
+// Key-downs as the window system delivers them on a Japanese (JIS) and a US layout:
+// Shift's own key-down first where the character needs it, then the key with the
+// character it types. The scan codes are the physical keys, which differ.
+void FormMainTest::laptopKeys_data()
+{
+    QTest::addColumn<bool>("laptop");
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<QList<int>>("pressed");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    QTest::newRow("main-row 7") << true << int(Qt::Key_7) << none << u"7"_s << 16 << QList<int>{0};
+    QTest::newRow("main-row 0") << true << int(Qt::Key_0) << none << u"0"_s << 19 << QList<int>{12};
+    QTest::newRow("point") << true << int(Qt::Key_Period) << none << u"."_s << 60 << QList<int>{13};
+    QTest::newRow("minus") << true << int(Qt::Key_Minus) << none << u"-"_s << 20 << QList<int>{11};
+    QTest::newRow("slash") << true << int(Qt::Key_Slash) << none << u"/"_s << 61 << QList<int>{3};
+    QTest::newRow("JIS Shift+; is +") << true << int(Qt::Key_Plus) << shift << u"+"_s << 47 << QList<int>{15};
+    QTest::newRow("US Shift+= is +") << true << int(Qt::Key_Plus) << shift << u"+"_s << 21 << QList<int>{15};
+    QTest::newRow("JIS Shift+: is *") << true << int(Qt::Key_Asterisk) << shift << u"*"_s << 48 << QList<int>{7};
+    QTest::newRow("US Shift+8 is *, not 8") << true << int(Qt::Key_Asterisk) << shift << u"*"_s << 17 << QList<int>{7};
+    QTest::newRow("JIS Shift+7 is ', nothing") << true << int(Qt::Key_Apostrophe) << shift << u"'"_s << 16
+                                              << QList<int>{};
+    QTest::newRow("Shift alone presses nothing") << true << int(Qt::Key_Shift) << none << QString() << 50
+                                                << QList<int>{};
+    QTest::newRow("Enter still presses =") << true << int(Qt::Key_Return) << none << u"\r"_s << 36 << QList<int>{41};
+    QTest::newRow("keypad as before") << true << int(Qt::Key_7) << pad << u"7"_s << 79 << QList<int>{0};
+    QTest::newRow("keypad comma as before") << true << int(Qt::Key_Comma) << pad << u","_s << 91 << QList<int>{13};
+    QTest::newRow("letters as before") << true << int(Qt::Key_E) << none << u"e"_s << 26 << QList<int>{19};
+    QTest::newRow("off: JIS Shift+; presses = on Shift")
+        << false << int(Qt::Key_Plus) << shift << u"+"_s << 47 << QList<int>{41};
+    QTest::newRow("off: main-row 7 presses nothing") << false << int(Qt::Key_7) << none << u"7"_s << 16 << QList<int>{};
+    QTest::newRow("off: Shift alone presses =") << false << int(Qt::Key_Shift) << none << QString() << 50
+                                               << QList<int>{41};
+}
+
+void FormMainTest::laptopKeys()
+{
+    QFETCH(bool, laptop);
+    QFETCH(int, qtKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(int, scanCode);
+    QFETCH(QList<int>, pressed);
+
+    BoxAnswerer boxes;
+    auto* item = w->findChild<QAction*>(u"mnuLaptopKeys"_s);
+    QVERIFY(item && !item->isChecked());
+    if (laptop)
+        item->trigger();
+    QCOMPARE(item->isChecked(), laptop);
+
+    const QList<int> seen = keysPressedBy([&] {
+        const auto send = [](QEvent::Type type, int k, Qt::KeyboardModifiers m, const QString& text, int code) {
+            QKeyEvent event(type, k, m, quint32(code), 0, 0, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        if (modifiers.testFlag(Qt::ShiftModifier))
+            send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), 50);
+        send(QEvent::KeyPress, qtKey, modifiers, typed, scanCode);
+        send(QEvent::KeyRelease, qtKey, modifiers, typed, scanCode);
+    });
+    QCOMPARE(seen, pressed);
+    QVERIFY(boxes.seen().isEmpty());  // no port: nothing to keep, nothing to report
+}
+
+void FormMainTest::settingsMenu()
+{
+    QMenu* settings = w->findChild<QMenu*>(u"mnuSettings"_s);
+    QVERIFY(settings);
+    QCOMPARE(w->menuBar()->actions().last(), settings->menuAction());
+    QCOMPARE(settings->accessibleName(), u"設定(S)"_s);
+    QStringList items;
+    for (QAction* a : settings->actions())
+        items << a->text() + (a->isCheckable() ? (a->isChecked() ? u" [on]"_s : u" [off]"_s) : QString());
+    QCOMPARE(items, (QStringList{u"最上段の数字キーで入力(&D) [off]"_s, u"終了した位置で開く(&P) [off]"_s,
+                                 u"Language / 言語(&L)"_s}));
+
+    QMenu* languages = w->findChild<QMenu*>(u"mnuLanguage"_s);
+    QVERIFY(languages);
+    QCOMPARE(languages->accessibleName(), u"Language / 言語(L)"_s);
+    auto* japanese = w->findChild<QAction*>(u"mnuJapanese"_s);
+    auto* english = w->findChild<QAction*>(u"mnuEnglish"_s);
+    QCOMPARE(languages->actions(), (QList<QAction*>{japanese, english}));
+    QCOMPARE(japanese->text(), u"日本語(&J)"_s);
+    QCOMPARE(english->text(), u"English(&E)"_s);
+    QVERIFY(japanese->isChecked() && !english->isChecked());
+
+    // Choosing the other language says in both when it applies; the choices stay exclusive.
+    {
+        BoxAnswerer boxes;
+        english->trigger();
+        QCOMPARE(boxes.seen().size(), 1);
+        QVERIFY(boxes.seen()[0].text.contains(u"次回の起動"_s));
+        QVERIFY(boxes.seen()[0].text.contains(u"next time"_s));
+        QVERIFY(english->isChecked() && !japanese->isChecked());
+    }
+    // Back to the language the windows are in: nothing to tell.
+    BoxAnswerer boxes;
+    japanese->trigger();
+    QVERIFY(japanese->isChecked() && !english->isChecked());
+    QVERIFY(boxes.seen().isEmpty());
 }
 
 void FormMainTest::keypadCalculation()

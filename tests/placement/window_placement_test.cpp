@@ -70,6 +70,8 @@ class WindowPlacementTest : public QObject {
 private slots:
     void fitInside_data();
     void fitInside();
+    void reopenedWhereItStood_data();
+    void reopenedWhereItStood();
     void pairOnEveryScreen_data();
     void pairOnEveryScreen();
     void areaFollowedByMain_data();
@@ -96,6 +98,27 @@ void WindowPlacementTest::fitInside()
     QFETCH(QRect, frame);
     QFETCH(QPoint, fitted);
     QCOMPARE(q(poteden::placement::fitInside(box(frame), {0, 20, 640, 492})), fitted);  // a panel along the top
+}
+
+// A place kept from the last session, on a 640x512 screen with a panel along the top.
+void WindowPlacementTest::reopenedWhereItStood_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("wholly on the screen") << QRect(100, 100, 453, 331) << true;
+    QTest::newRow("half past the right edge: fitted in after") << QRect(400, 100, 453, 331) << true;
+    QTest::newRow("bottom past the screen") << QRect(100, 400, 453, 331) << true;
+    QTest::newRow("on a monitor unplugged since") << QRect(1920, 100, 453, 331) << false;
+    QTest::newRow("left of the screen") << QRect(-400, 100, 453, 331) << false;
+    QTest::newRow("title bar under the panel") << QRect(100, 0, 453, 331) << false;
+    QTest::newRow("title bar below the screen") << QRect(100, 505, 453, 331) << false;
+}
+
+void WindowPlacementTest::reopenedWhereItStood()
+{
+    QFETCH(QRect, frame);
+    QFETCH(bool, reachable);
+    QCOMPARE(reachableAt(box(frame), kTitleBar, {0, 20, 640, 492}), reachable);
 }
 
 // The calculator opens at its design place moved onto the screen; then the area

@@ -4,6 +4,7 @@
 // beside the best three.
 #include "platform/settings_file.h"
 #include "platform/settings_store.h"
+#include "tests/common/settings_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,31 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString storeFolder() { return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/POTEDEN"_s; }
-QString storeFile() { return storeFolder() + u"/POTEDEN.ini"_s; }
-
-QByteArray fileBytes()
-{
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(storeFolder()));
-    QFile file(storeFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 const Setting<bool> kLaptopKeys{"LaptopKeys", false};
 const Setting<int> kLeft{"Left", -1};
 const Setting<QString> kLanguage{"Language", u"ja"_s};
 
-// The best three as a user keeps them, and what the game reads of them.
-const QByteArray kBestThree = "[PD_STORE]\nRankName1=a\nRankName2=b\nRankName3=c\n"
-                              "RankScore1=90\nRankScore2=80\nRankScore3=70\n";
-
+// What the game reads of the best three.
 QString bestThree()
 {
     const StoredEntries stored = SettingsStore().read();

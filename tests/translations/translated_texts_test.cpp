@@ -94,8 +94,10 @@ QStringList untranslated(const QStringList& seen)
 {
     // Not texts of a language: the maker's name, which the best three show until a
     // player saves one, and the release date's line, which the version's core writes
-    // whole.
-    static const QRegularExpression notTexts(u"^(ぽてこ|Ver .*日\\))$"_s);
+    // whole. Nor the languages' menu, which names each language in its own words in
+    // every language of the interface.
+    static const QRegularExpression notTexts(
+        u"^(ぽてこ|Ver .*日\\)|Language / 言語(\\(&?L\\))?|日本語(\\(&?J\\))?)$"_s);
     QStringList left;
     for (const QString& text : seen) {
         if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
