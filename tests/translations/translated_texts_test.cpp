@@ -12,6 +12,7 @@
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "tests/common/box_answerer.h"
+#include "tests/common/seen_texts.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
 #include "tests/viewer/viewer_fixture.h"
@@ -92,36 +93,16 @@ bool hasJapanese(const QString& text)
 // The texts of `seen` that a translation did not reach.
 QStringList untranslated(const QStringList& seen)
 {
-    // Not texts of a language: the maker's name, which the best three show until a
-    // player saves one, and the release date's line, which the version's core writes
-    // whole.
-    static const QRegularExpression notTexts(u"^(ぽてこ|Ver .*日\\))$"_s);
     QStringList left;
     for (const QString& text : seen) {
-        if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
+        if (hasJapanese(unmarked(text)))
             left << text;
     }
     return left;
 }
 
 // Every text of `window` a user sees or hears that a translation did not reach.
-QStringList untranslated(const QWidget& window)
-{
-    QStringList seen{window.windowTitle()};
-    QList<const QWidget*> widgets{&window};
-    for (const QWidget* child : window.findChildren<QWidget*>())
-        widgets << child;
-    for (const QWidget* w : widgets) {
-        seen << w->toolTip() << w->accessibleName() << w->accessibleDescription();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-            seen << button->text();
-        if (const auto* label = qobject_cast<const QLabel*>(w))
-            seen << label->text();
-        for (const QAction* action : w->actions())
-            seen << action->text() << action->toolTip();
-    }
-    return untranslated(seen);
-}
+QStringList untranslated(const QWidget& window) { return untranslated(seenTexts(window)); }
 
 }  // namespace
 
