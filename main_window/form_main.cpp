@@ -280,7 +280,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
     for (const PressNotice& notice : outcome.notices) {
         lblCalc->showText(qs(notice.mainLine));
         lblCalc2->showText(qs(notice.formulaLine));
-        showMessage(this, qs(notice.text), qs(notice.title));
+        showNotices(this, {notice});
     }
     showLines();
     // "=" says its answer even when it is the one shown before; an operator, which
