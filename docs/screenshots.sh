@@ -104,7 +104,7 @@ sleep 0.5
 # The windows' titles and the menus' access keys, in the language of the interface.
 if [ "$lang" = en ]; then
   name="Poteko Calculator 2"
-  title_sub="$name Utilities" title_about="About $name" title_area="$name Area and Volume"
+  title_sub="$name Utilities" title_about="About $name" title_area="Area and Volume"
   title_viewer="Viewer" title_game="Poteko Mini Game" title_history="$name History"
   key_windows=alt+w key_sub=n key_about=alt+a key_diagram=alt+d key_history=h
 else

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>最小公倍数</source>
-        <translation>Least common multiple</translation>
+        <translation>LCM</translation>
     </message>
     <message>
         <source>最大公約数</source>
-        <translation>Greatest common divisor</translation>
+        <translation>GCD</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>三角柱</source>
-        <translation>Triangular prism</translation>
+        <translation>Tri. prism</translation>
     </message>
     <message>
         <source>三角柱の体積</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>四角柱</source>
-        <translation>Rectangular prism</translation>
+        <translation>Rect. prism</translation>
     </message>
     <message>
         <source>四角柱の体積</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>三角錐</source>
-        <translation>Triangular pyramid</translation>
+        <translation>Tri. pyramid</translation>
     </message>
     <message>
         <source>三角錐の体積</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>四角錐</source>
-        <translation>Rectangular pyramid</translation>
+        <translation>Rect. pyramid</translation>
     </message>
     <message>
         <source>四角錐の体積</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>左のコマンドに右のキーボードが対応</source>
-        <translation>Each command on the left is typed with the keys on its right</translation>
+        <translation>Command ; its keyboard key</translation>
     </message>
     <message>
         <source>イコール：Shift キーか Enter キー</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>数値は半角で９ケタまでにしてね</source>
-        <translation>Type a number of up to 9 digits</translation>
+        <translation>Up to 9 digits, please</translation>
     </message>
     <message>
         <source>答えは</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>ぽてこ電卓２ 面積・体積計算画面</source>
-        <translation>Poteko Calculator 2 Area and Volume</translation>
+        <translation>Area and Volume</translation>
     </message>
     <message>
         <source>既に起動されています</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>これは時間内に上の数字と同じ数字のボタンを何回押せるかを競うゲームです。  ただそれだけのゲームです。</source>
-        <translation>Press the button with the number shown above as many times as you can before time runs out.  That is the whole game.</translation>
+        <translation>Press the button with the number above as many times as you can in time.  That is the whole game.</translation>
     </message>
     <message>
         <source>１位</source>

@@ -1,6 +1,6 @@
 // The interface in English: every window, in the states a user meets it in, and the
 // boxes it shows, speak English in every caption, menu, tooltip and accessible name,
-// and Qt's own buttons follow. Only the product's Japanese name on the version
+// and Qt's own buttons follow. The longer English texts still fit their controls. Only the product's Japanese name on the version
 // window stays, and key symbols drawn in full-width letters ("Ｃ", "＝") are symbols,
 // not words.
 #include "about/frm_about.h"
@@ -23,10 +23,14 @@
 #include "tests/viewer/viewer_fixture.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +63,35 @@ QStringList notEnglish(const QStringList& seen, const QStringList& allowed = {})
             left << text;
     }
     return left;
+}
+
+// The captions of `window`'s buttons and labels that their control cuts: wider than
+// the room it gives them, or, wrapped, taller. A label the kit fitted and still had to
+// cut shows a visible "…" and its whole text as the tooltip, and counts as whole.
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList cut;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QString text = QString(button->text()).remove(u'&');
+        if (!button->isVisible() || text.isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (QFontMetrics(button->font()).horizontalAdvance(text) > room.width())
+            cut << text;
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!label->isVisible() || text.isEmpty() || (text.contains(u'…') && !label->toolTip().isEmpty()))
+            continue;
+        const QRect room = label->contentsRect();
+        const bool tooLarge = label->wordWrap() ? label->heightForWidth(room.width()) > room.height()
+                                                : QFontMetrics(label->font()).horizontalAdvance(text) > room.width();
+        if (tooLarge)
+            cut << text;
+    }
+    return cut;
 }
 
 void tick(QTimer* timer)
@@ -113,6 +146,8 @@ private slots:
         }
         const QStringList left = notEnglish(seen + boxTexts(boxes, {}), allowed);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
+        const QStringList cut = cutTexts(*window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
     }
 
     // The boxes the windows show, with Qt's own buttons.
@@ -178,10 +213,11 @@ private:
             return window;
         }
         if (which == u"area with its diagrams") {
+            // The longest heading: the rectangular pyramid's volume, of height, length and width.
             auto window = shown(std::make_unique<frmArea>(frmArea::Services{}));
-            control<QLineEdit>(*window, u"txtInput_0"_s)->setText(u"3"_s);
-            control<QLineEdit>(*window, u"txtInput_1"_s)->setText(u"4"_s);
-            QTest::mouseClick(control<QPushButton>(*window, u"cmdCalc_0"_s), Qt::LeftButton);
+            for (const QString box : {u"txtInput_0"_s, u"txtInput_3"_s, u"txtInput_4"_s})
+                control<QLineEdit>(*window, box)->setText(u"3"_s);
+            QTest::mouseClick(control<QPushButton>(*window, u"cmdCalc_9"_s), Qt::LeftButton);
             window->findChild<QAction*>(u"mnuSubView"_s)->trigger();
             return window;
         }
