@@ -18,9 +18,7 @@
 #include "tests/common/box_answerer.h"
 #include "tests/common/find_control.h"
 #include "tests/common/seen_texts.h"
-#include "tests/game/game_fakes.h"
-#include "tests/history/history_fakes.h"
-#include "tests/viewer/viewer_fixture.h"
+#include "tests/translations/side_window_fakes.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -188,16 +186,11 @@ private:
         return window;
     }
 
-    std::unique_ptr<frmView> viewer()
-    {
-        const std::string path = QFile::encodeName(folder_.path()).toStdString();
-        viewerFiles_.sampleVolumes = {{"/", ""}};
-        return shown(std::make_unique<frmView>(frmView::Services{viewerFiles_, path, path}));
-    }
+    std::unique_ptr<frmView> viewer() { return shown(fakes_.viewer()); }
 
     std::unique_ptr<frmGame> game()
     {
-        auto window = shown(std::make_unique<frmGame>(frmGame::Services{table_, store_, random_, clock_}));
+        auto window = shown(fakes_.game());
         control<QTimer>(*window, u"TimerG"_s)->setInterval(24 * 3600 * 1000);
         return window;
     }
@@ -215,7 +208,7 @@ private:
         if (which == u"area with its diagrams") {
             // The longest heading: the rectangular pyramid's volume, of height, length and width.
             auto window = shown(std::make_unique<frmArea>(frmArea::Services{}));
-            for (const QString box : {u"txtInput_0"_s, u"txtInput_3"_s, u"txtInput_4"_s})
+            for (const QString& box : {u"txtInput_0"_s, u"txtInput_3"_s, u"txtInput_4"_s})
                 control<QLineEdit>(*window, box)->setText(u"3"_s);
             QTest::mouseClick(control<QPushButton>(*window, u"cmdCalc_9"_s), Qt::LeftButton);
             window->findChild<QAction*>(u"mnuSubView"_s)->trigger();
@@ -251,9 +244,8 @@ private:
             return shown(std::make_unique<frmAbout>(Opener{}));
         }
         if (which == u"history") {
-            calculations_.add({"7×6=", "42"});
-            return shown(std::make_unique<frmHistory>(calculations_, [](const std::string&) {},
-                                                      [](const QKeyEvent&) { return false; }));
+            fakes_.calculations.add({"7×6=", "42"});
+            return shown(fakes_.history());
         }
         if (which == u"help guide") {
             const HelpText guide = guideFor(HelpTopic::AreaWindow);
@@ -290,19 +282,12 @@ private:
             return window;
         }
         auto window = viewer();
-        viewerFiles_.failingFolders[QFile::encodeName(folder_.path()).toStdString()] = std::errc::permission_denied;
+        fakes_.viewerFiles.failingFolders[QFile::encodeName(fakes_.folder.path()).toStdString()] = std::errc::permission_denied;
         viewertest::pictureMode(*window);
         return window;
     }
 
-    QTemporaryDir folder_;
-    viewertest::SampleFileSystem viewerFiles_;
-    Ranking table_;
-    MemoryStore store_;
-    ScriptedRandom random_;
-    SetClock clock_;
-    FakeHistoryStore history_;
-    CalcHistory calculations_{history_};
+    SideWindowFakes fakes_;
 };
 
 QTEST_MAIN(EnglishInterfaceTest)

@@ -13,9 +13,7 @@
 #include "viewer/frm_view.h"
 #include "tests/common/box_answerer.h"
 #include "tests/common/seen_texts.h"
-#include "tests/game/game_fakes.h"
-#include "tests/history/history_fakes.h"
-#include "tests/viewer/viewer_fixture.h"
+#include "tests/translations/side_window_fakes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -174,14 +172,14 @@ private slots:
         const std::unique_ptr<QWidget> window = open(u"viewer"_s);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        viewerFiles_.failingFolders[QFile::encodeName(folder_.path()).toStdString()] = std::errc::io_error;
-        auto healed = qScopeGuard([this] { viewerFiles_.failingFolders.clear(); });
+        fakes_.viewerFiles.failingFolders[QFile::encodeName(fakes_.folder.path()).toStdString()] = std::errc::io_error;
+        auto healed = qScopeGuard([this] { fakes_.viewerFiles.failingFolders.clear(); });
 
         BoxAnswerer boxes;
         viewertest::pictureMode(*window);
         QTRY_COMPARE(boxes.seen().size(), 1);
         const SeenBox& box = boxes.seen()[0];
-        QVERIFY(box.text.startsWith(kOpen + folder_.path() + u" を開けません: "_s));
+        QVERIFY(box.text.startsWith(kOpen + fakes_.folder.path() + u" を開けません: "_s));
         const QStringList left = untranslated({box.text, box.title});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     }
@@ -201,28 +199,17 @@ private:
             return std::make_unique<frmArea>(frmArea::Services{});
         if (which == u"utilities")
             return std::make_unique<FormSub>();
-        if (which == u"viewer") {
-            const std::string path = QFile::encodeName(folder_.path()).toStdString();
-            viewerFiles_.sampleVolumes = {{"/", ""}};
-            return std::make_unique<frmView>(frmView::Services{viewerFiles_, path, path});
-        }
+        if (which == u"viewer")
+            return fakes_.viewer();
         if (which == u"game")
-            return std::make_unique<frmGame>(frmGame::Services{table_, store_, random_, clock_});
+            return fakes_.game();
         if (which == u"version")
             return std::make_unique<frmAbout>(Opener{});
-        return std::make_unique<frmHistory>(calculations_, [](const std::string&) {},
-                                            [](const QKeyEvent&) { return false; });
+        return fakes_.history();
     }
 
     MarkingTranslator translator_{QStringLiteral(POTEDEN_SOURCE_TEXTS)};
-    QTemporaryDir folder_;
-    viewertest::SampleFileSystem viewerFiles_;
-    Ranking table_;
-    MemoryStore store_;
-    ScriptedRandom random_;
-    SetClock clock_;
-    FakeHistoryStore history_;
-    CalcHistory calculations_{history_};
+    SideWindowFakes fakes_;
 };
 
 QTEST_MAIN(TranslatedTextsTest)
