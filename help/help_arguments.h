@@ -20,8 +20,8 @@ enum class HelpTopic { AreaWindow };
 
 struct HelpRequest {
     std::optional<HelpTopic> topic;  // the guide to show
-    std::string language;            // the caller's language ("en"); empty: Japanese
     std::string problem;             // when there is none: the line that says why
+    std::string language;            // the caller's language ("en"); empty: Japanese
 };
 
 // The option that passes the caller's language, followed by its code.

@@ -138,9 +138,12 @@ private slots:
         QStringList seen = seenTexts(*window);
         if (const auto* text = qobject_cast<const TextWindow*>(window.get()))
             seen << text->text();
-        for (const DiagramView* view : window->findChildren<DiagramView*>()) {
-            for (const DiagramLabel& label : diagramScene(view->diagram()).labels)
-                seen << label.text;
+        // A diagram view has no meta-object of its own: findChildren would take any frame for one.
+        for (const QFrame* frame : window->findChildren<QFrame*>()) {
+            if (const auto* view = dynamic_cast<const DiagramView*>(frame)) {
+                for (const DiagramLabel& label : diagramScene(view->diagram()).labels)
+                    seen << label.text;
+            }
         }
         const QStringList left = notEnglish(seen + boxTexts(boxes, {}), allowed);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
