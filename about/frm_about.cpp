@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/fitted_text.h"
 #include "widgets/look.h"
+#include "widgets/translated.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 
@@ -79,7 +80,8 @@ void frmAbout::buildControls()
     for (const ControlSpec& row : kLabels) {
         QLabel* label = makeLabel(this, row);
         if (!row.caption)
-            showFittedText(label, qs(VersionLine(kVersion, kReleaseDate)), label->font(), CutSide::End);
+            showFittedText(label, qs(VersionLine(kVersion, kReleaseDate, utf8(translated(kVersionTexts, kDateForm)))),
+                           label->font(), CutSide::End);
     }
     lblMail = findChild<QLabel*>(QStringLiteral("lblMail"));
     lblURL = findChild<QLabel*>(QStringLiteral("lblURL"));

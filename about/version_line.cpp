@@ -1,5 +1,7 @@
 #include "about/version_line.h"
 
+#include "engine/notice.h"
+
 #include <array>
 #include <optional>
 
@@ -51,7 +53,7 @@ std::string padded(int value, std::size_t width)
 
 }  // namespace
 
-std::string VersionLine(std::string_view version, std::string_view releaseDate)
+std::string VersionLine(std::string_view version, std::string_view releaseDate, const std::string& dateForm)
 {
     std::string line = "Ver ";
     line += version;
@@ -59,7 +61,7 @@ std::string VersionLine(std::string_view version, std::string_view releaseDate)
         return line;
     line += " (";
     if (const auto date = parseDate(releaseDate)) {
-        line += padded(date->year, 4) + "年" + padded(date->month, 2) + "月" + padded(date->day, 2) + "日";
+        line += withArgs(dateForm, {padded(date->year, 4), padded(date->month, 2), padded(date->day, 2)});
     } else {
         line += releaseDate;
     }

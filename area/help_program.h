@@ -1,6 +1,7 @@
 // The area window's help: the installed help program (platform/app_folder.h says
-// where it lives), started with the single argument "[A]" and not waited for. It
-// shows the window's operating guide.
+// where it lives), started with the argument "[A]" and not waited for. It shows the
+// window's operating guide, in the language of the interface: a language other than
+// Japanese goes before the guide's argument ("--language=en").
 //
 // Only a regular file counts; a folder of that name is no help program.
 #pragma once

@@ -7,10 +7,29 @@
 
 namespace poteden {
 
+// An argument of a composed text: a name, a path or a number, shown as it is, or a
+// word of the core's own (a reason), marked in the notice's context like the template
+// and looked up before it goes in.
+struct NoticeArg {
+    NoticeArg(std::string text) : text(std::move(text)) {}
+    NoticeArg(const char* text) : text(text) {}
+
+    std::string text;
+    bool isWord = false;
+};
+
+// `marked`, a text marked for translation (engine/text_marks.h), as an argument.
+inline NoticeArg word(const char* marked)
+{
+    NoticeArg arg(marked);
+    arg.isWord = true;
+    return arg;
+}
+
 // `text` with %1 … %9 replaced by args[0] … args[8] in one pass, so a %n an argument
 // brings along (a folder may be named "100%1") stays as it is. A %n with no argument,
 // or %0, stays as well.
-inline std::string withArgs(const std::string& text, const std::vector<std::string>& args)
+inline std::string withArgs(const std::string& text, const std::vector<NoticeArg>& args)
 {
     if (args.empty())
         return text;
@@ -20,7 +39,7 @@ inline std::string withArgs(const std::string& text, const std::vector<std::stri
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(text[i + 1] - '1');
             if (n < args.size()) {
-                filled += args[n];
+                filled += args[n].text;
                 ++i;
                 continue;
             }
@@ -34,13 +53,14 @@ inline std::string withArgs(const std::string& text, const std::vector<std::stri
 // Its texts are marked for translation in `context` (engine/text_marks.h), where the
 // kit looks them up when it shows the box; none: they are shown as they are.
 // A text the core composes is a marked template, "%1 を開けません: %2", whose `args`
-// (a name, a path, a reason) go in after the lookup, so the template alone is
-// translated and can put them where its language wants them.
+// (a name, a path, a reason) go in after the lookup, so the template is translated
+// apart from them and can put them where its language wants them; an argument that
+// is a word of the core is looked up in the same context on its own.
 struct Notice {
     std::string text;
     std::string title;
     const char* context = nullptr;
-    std::vector<std::string> args = {};
+    std::vector<NoticeArg> args = {};
 
     // The text as shown before any translation: `text` with its arguments in place.
     std::string shownText() const { return withArgs(text, args); }

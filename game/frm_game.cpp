@@ -6,6 +6,7 @@
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/result_label.h"
+#include "widgets/translated.h"
 #include "widgets/twips.h"
 #include "widgets/window_kinds.h"
 
@@ -236,7 +237,8 @@ void frmGame::showRanking()
     const auto rows = services_.table.ShowRanking();
     for (int i = 0; i < Ranking::kPlaces; ++i) {
         lblRankScore[i]->showText(qs(rows[i].score));
-        lblRankName[i]->showText(qs(rows[i].name));
+        lblRankName[i]->showText(rows[i].name == kDefaultRankName ? translated(kRankingTexts, kDefaultRankName)
+                                                                  : qs(rows[i].name));
     }
 }
 

@@ -49,10 +49,12 @@
 
 namespace poteden {
 
-// The name a place shows, and then stores, while it has none.
-inline constexpr char kDefaultRankName[] = "ぽてこ";
 // The context the boxes of the best three are marked in (engine/text_marks.h).
 inline constexpr char kRankingTexts[] = "Ranking";
+// The name a place shows, and then stores, while it has none. The store keeps it as
+// written here in every language, so a table saved in one language loads in the
+// other; only the window shows it in the language of the interface.
+inline constexpr char kDefaultRankName[] = POTEDEN_TR_NOOP("Ranking", "ぽてこ");
 inline constexpr char kRankWriteError[] = POTEDEN_TR_NOOP("Ranking", "最高得点の書きこみエラー");
 inline constexpr char kRankReadError[] = POTEDEN_TR_NOOP("Ranking", "保存された最高得点を読めませんでした。");
 

@@ -1,5 +1,5 @@
 // poteden-help: the help program of the area window, which starts it with the
-// argument "[A]". It shows the operating guide named by its argument in a window
+// argument "[A]" (and its own language, when that is not Japanese). It shows the operating guide named by its argument in a window
 // of its own and ends when that window is closed. Any other command line is
 // refused with one line on standard error and status 2, before a display is sought.
 #include "help/help_arguments.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     if (!arguments)
         return 1;
     QApplication app(arguments->count, arguments->values());
-    setupApplication();
+    setupApplication(interfaceLanguageOf(QString::fromStdString(request.language)));
 
     const HelpText guide = guideFor(*request.topic);
     TextWindow window(guide.title, guide.text);

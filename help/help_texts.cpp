@@ -34,6 +34,17 @@ const GuideRow& rowOf(HelpTopic topic)
     return kGuides[0];
 }
 
+// The languages a text is looked for in, `locale`'s first and Japanese last.
+QStringList languagesOf(const QLocale& locale)
+{
+    QStringList languages;
+    for (const QString& language : locale.uiLanguages())
+        languages << language.section(u'-', 0, 0);
+    languages << QStringLiteral("ja");
+    languages.removeDuplicates();
+    return languages;
+}
+
 QString resourceText(const QString& path)
 {
     QFile file(path);
@@ -55,17 +66,24 @@ std::optional<QString> readHelpFile(const QString& path)
     return QString::fromUtf8(bytes);
 }
 
+QStringList readmeNames(const QLocale& locale)
+{
+    QStringList names;
+    for (const QString& language : languagesOf(locale)) {
+        if (language == u"ja")
+            break;
+        names << QStringLiteral("Readme.%1.txt").arg(language);
+    }
+    return names << QStringLiteral("Readme.txt");
+}
+
 HelpText guideFor(HelpTopic topic, const QLocale& locale)
 {
     static const bool registered = (registerGuides(), true);
     Q_UNUSED(registered);
     const GuideRow& row = rowOf(topic);
-    QStringList languages;
-    for (const QString& language : locale.uiLanguages())
-        languages << language.section(u'-', 0, 0);
-    languages << QStringLiteral("ja");
     QString text;
-    for (const QString& language : languages) {
+    for (const QString& language : languagesOf(locale)) {
         const QString path = QStringLiteral(":/poteden/guides/%1.%2.txt").arg(QLatin1String(row.name), language);
         if (QFileInfo::exists(path)) {
             text = resourceText(path);

@@ -21,7 +21,7 @@ constexpr char kSetAside[] = POTEDEN_TR_NOOP("CalcHistory", "計算履歴のフ�
     POTEDEN_TR_NOOP("CalcHistory", "理由: %1") "\n"
     POTEDEN_TR_NOOP("CalcHistory", "残したファイル: %2") "\n"
     POTEDEN_TR_NOOP("CalcHistory", "新しいファイル: %3");
-constexpr char kNoRoom[] = "読めない行のために、計算履歴が保存できる大きさに収まりません";
+constexpr char kNoRoom[] = POTEDEN_TR_NOOP("CalcHistory", "読めない行のために、計算履歴が保存できる大きさに収まりません");
 
 }  // namespace
 
@@ -34,7 +34,7 @@ Notice CalcHistory::notice(const std::string& text, const std::string& problem) 
                   kHistoryTexts};
 }
 
-Notice CalcHistory::setAsideNotice(const std::string& reason, const std::string& setAsideAs) const
+Notice CalcHistory::setAsideNotice(const NoticeArg& reason, const std::string& setAsideAs) const
 {
     return Notice{kSetAside, kHistoryTitle, kHistoryTexts, {reason, setAsideAs, store_.place()}};
 }
@@ -75,7 +75,7 @@ std::vector<Notice> CalcHistory::add(HistoryEntry entry)
 
 std::vector<Notice> CalcHistory::save()
 {
-    std::string asideReason;
+    NoticeArg asideReason("");
     const auto startAnew = [this](std::string_view text) -> std::optional<HistoryStore::Next> {
         std::optional<std::string> fresh = withEntriesAdded(entryLinesOf(text), unsaved_, kLimit, kMaxSavedBytes);
         if (!fresh)
@@ -92,7 +92,7 @@ std::vector<Notice> CalcHistory::save()
             return std::optional(HistoryStore::Next{*whole, false});
         // Lines it cannot read never cost an entry: with them the history goes aside.
         if (readSavedHistory(now.text).unreadLines > 0) {
-            asideReason = kNoRoom;
+            asideReason = word(kNoRoom);
             return startAnew(now.text);
         }
         std::optional<std::string> next = withEntriesAdded(now.text, unsaved_, kLimit, kMaxSavedBytes);
@@ -119,7 +119,7 @@ std::vector<Notice> CalcHistory::clear()
     loaded_ = true;
     entries_.clear();
     unsaved_.clear();
-    std::string asideReason;
+    NoticeArg asideReason("");
     const HistoryStore::Saved saved = store_.update([&](const HistoryStore::Stored& now) {
         asideReason = now.problem;
         return std::optional(HistoryStore::Next{std::string(), now.state == State::TooLarge});

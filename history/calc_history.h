@@ -63,7 +63,7 @@ private:
     // Saves the entries not saved yet.
     std::vector<Notice> save();
     Notice notice(const std::string& text, const std::string& problem) const;
-    Notice setAsideNotice(const std::string& reason, const std::string& setAsideAs) const;
+    Notice setAsideNotice(const NoticeArg& reason, const std::string& setAsideAs) const;
 
     HistoryStore& store_;
     bool loaded_ = false;

@@ -378,7 +378,7 @@ void FormMain::cmdCalc_Click(KeyIndex index)
     for (const PressNotice& notice : outcome.notices) {
         lblCalc->showText(qs(notice.mainLine));
         lblCalc2->showText(qs(notice.formulaLine));
-        showMessage(this, qs(notice.text), qs(notice.title));
+        showNotices(this, {notice});
     }
     showLines();
     // "=" says its answer even when it is the one shown before; an operator, which
@@ -454,13 +454,18 @@ void FormMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The desktop's own viewer first. Whether it could open the read-me is known only
+// The read-me in the interface's language, else the Japanese one; the desktop's own viewer first. Whether it could open the read-me is known only
 // when its opener has ended, later; until then the calculator goes on, and when no
 // program could, the read-me shows in the window of the program's own, so help
 // always answers.
 void FormMain::mnuHelp_Click()
 {
-    const QString readme = findApplicationFile(QStringLiteral("Readme.txt"), services_.programFolder);
+    QString readme;
+    for (const QString& name : readmeNames()) {
+        readme = findApplicationFile(name, services_.programFolder);
+        if (!readme.isEmpty())
+            break;
+    }
     if (readme.isEmpty()) {
         showMessage(this, tr("ヘルプファイルが見つかりません。"));
         return;

@@ -66,6 +66,10 @@
         <source>新しいファイル: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>読めない行のために、計算履歴が保存できる大きさに収まりません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CaptionClock</name>
@@ -258,6 +262,10 @@
     </message>
     <message>
         <source>保存された最高得点を読めませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ぽてこ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -460,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>VersionLine</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ViewerNotices</name>
     <message>
         <source>ファイルのオープンに失敗しました。</source>
@@ -479,6 +494,46 @@
     </message>
     <message>
         <source>%1 を開けません: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダが見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクがたどれません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パスが長すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み取り中にエラーが起きました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装置が見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を開けません: 読み取れません（エラー番号 %2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

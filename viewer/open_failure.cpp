@@ -1,5 +1,7 @@
 #include "viewer/open_failure.h"
 
+#include "engine/text_marks.h"
+
 #include <string>
 
 namespace poteden {
@@ -12,34 +14,30 @@ struct Reason {
 };
 
 constexpr Reason kReasons[] = {
-    {std::errc::permission_denied, "アクセスが許可されていません"},
-    {std::errc::operation_not_permitted, "アクセスが許可されていません"},
-    {std::errc::no_such_file_or_directory, "フォルダが見つかりません"},
-    {std::errc::not_a_directory, "フォルダではありません"},
-    {std::errc::too_many_symbolic_link_levels, "リンクがたどれません"},
-    {std::errc::filename_too_long, "パスが長すぎます"},
-    {std::errc::io_error, "読み取り中にエラーが起きました"},
-    {std::errc::no_such_device, "装置が見つかりません"},
-    {std::errc::too_many_files_open, "開いているファイルが多すぎます"},
-    {std::errc::too_many_files_open_in_system, "開いているファイルが多すぎます"},
-    {std::errc::not_enough_memory, "メモリが足りません"},
+    {std::errc::permission_denied, POTEDEN_TR_NOOP("ViewerNotices", "アクセスが許可されていません")},
+    {std::errc::operation_not_permitted, POTEDEN_TR_NOOP("ViewerNotices", "アクセスが許可されていません")},
+    {std::errc::no_such_file_or_directory, POTEDEN_TR_NOOP("ViewerNotices", "フォルダが見つかりません")},
+    {std::errc::not_a_directory, POTEDEN_TR_NOOP("ViewerNotices", "フォルダではありません")},
+    {std::errc::too_many_symbolic_link_levels, POTEDEN_TR_NOOP("ViewerNotices", "リンクがたどれません")},
+    {std::errc::filename_too_long, POTEDEN_TR_NOOP("ViewerNotices", "パスが長すぎます")},
+    {std::errc::io_error, POTEDEN_TR_NOOP("ViewerNotices", "読み取り中にエラーが起きました")},
+    {std::errc::no_such_device, POTEDEN_TR_NOOP("ViewerNotices", "装置が見つかりません")},
+    {std::errc::too_many_files_open, POTEDEN_TR_NOOP("ViewerNotices", "開いているファイルが多すぎます")},
+    {std::errc::too_many_files_open_in_system, POTEDEN_TR_NOOP("ViewerNotices", "開いているファイルが多すぎます")},
+    {std::errc::not_enough_memory, POTEDEN_TR_NOOP("ViewerNotices", "メモリが足りません")},
 };
-
-std::string reasonWords(std::errc why)
-{
-    for (const Reason& reason : kReasons) {
-        if (reason.code == why)
-            return reason.words;
-    }
-    return "読み取れません（エラー番号 " + std::to_string(static_cast<int>(why)) + "）";
-}
 
 }  // namespace
 
 Notice FolderUnopenable(std::string_view folder, std::errc why)
 {
-    return {POTEDEN_TR_NOOP("ViewerNotices", "%1 を開けません: %2"), "", kViewerTexts,
-            {std::string(folder), reasonWords(why)}};
+    for (const Reason& reason : kReasons) {
+        if (reason.code == why)
+            return {POTEDEN_TR_NOOP("ViewerNotices", "%1 を開けません: %2"), "", kViewerTexts,
+                    {std::string(folder), word(reason.words)}};
+    }
+    return {POTEDEN_TR_NOOP("ViewerNotices", "%1 を開けません: 読み取れません（エラー番号 %2）"), "", kViewerTexts,
+            {std::string(folder), std::to_string(static_cast<int>(why))}};
 }
 
 }  // namespace poteden

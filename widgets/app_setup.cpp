@@ -23,6 +23,12 @@ QLocale localeOf(InterfaceLanguage language)
                                                   : QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
+InterfaceLanguage interfaceLanguageOf(const QString& code)
+{
+    return code == localeOf(InterfaceLanguage::English).name().section(u'_', 0, 0) ? InterfaceLanguage::English
+                                                                                  : InterfaceLanguage::Japanese;
+}
+
 void setupApplication(InterfaceLanguage interfaceLanguage)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("POTEDEN"));

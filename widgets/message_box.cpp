@@ -59,7 +59,7 @@ namespace {
 
 // A notice's text line by line, so that a line a core adds to a marked one (a file's
 // path, a reason the platform already put in words) leaves the marked line its own;
-// its arguments go in after the lookup.
+// its arguments go in after the lookup, a word among them looked up itself.
 QString translatedText(const Notice& notice)
 {
     if (!notice.context)
@@ -75,7 +75,10 @@ QString translatedText(const Notice& notice)
             break;
         start = end + 1;
     }
-    return qs(withArgs(utf8(lines.join(u'\n')), notice.args));
+    std::vector<NoticeArg> args;
+    for (const NoticeArg& arg : notice.args)
+        args.push_back(arg.isWord ? NoticeArg(utf8(translated(context, arg.text.c_str()))) : arg);
+    return qs(withArgs(utf8(lines.join(u'\n')), args));
 }
 
 }  // namespace

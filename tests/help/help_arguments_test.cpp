@@ -1,5 +1,6 @@
-// The help program's command line: "[A]" alone asks for the area window's guide;
-// anything else is refused with one line that names the program and says what it takes.
+// The help program's command line: "[A]" alone asks for the area window's guide, in
+// the language a "--language=" before it names; anything else is refused with one
+// line that names the program and says what it takes.
 #include "help/help_arguments.h"
 
 #include <QTest>
@@ -14,8 +15,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("named");  // a word the refusal must hold
+        QTest::addColumn<QString>("named");  // a word the refusal must hold, or the language asked for
         QTest::newRow("the area window's guide") << QStringList{"[A]"} << true << "";
+        QTest::newRow("in the caller's language") << QStringList{"--language=en", "[A]"} << true << "en";
+        QTest::newRow("a language alone") << QStringList{"--language=en"} << false << "[A]";
+        QTest::newRow("two languages") << QStringList{"--language=en", "--language=ja", "[A]"} << false
+                                       << "'--language=ja'";
+        QTest::newRow("no language code") << QStringList{"--language=", "[A]"} << false << "'--language='";
+        QTest::newRow("a code that is no code") << QStringList{"--language=../x", "[A]"} << false
+                                                << "'--language=../x'";
         QTest::newRow("nothing") << QStringList{} << false << "[A]";
         QTest::newRow("another guide") << QStringList{"[B]"} << false << "'[B]'";
         QTest::newRow("without brackets") << QStringList{"A"} << false << "'A'";
@@ -36,6 +44,7 @@ private slots:
         QCOMPARE(request.topic.has_value(), accepted);
         if (accepted) {
             QCOMPARE(*request.topic, HelpTopic::AreaWindow);
+            QCOMPARE(QString::fromStdString(request.language), named);
             QVERIFY(request.problem.empty());
             return;
         }

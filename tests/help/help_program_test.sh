@@ -10,6 +10,7 @@ program="$1"
 # arguments | exit status | what standard output holds | the one line on standard error
 rows=(
   "[A]|1||^poteden: .*No display"
+  "--language=en [A]|1||^poteden: .*No display"
   "|2||^poteden-help: .*usage: poteden-help \[A\]"
   "[B]|2||^poteden-help: .*'\[B\]'.*usage: poteden-help \[A\]"
   "--help|2||^poteden-help: .*'--help'"

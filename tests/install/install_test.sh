@@ -53,6 +53,7 @@ expected=(
   "$bindir/poteden"
   "$libexecdir/poteden/poteden-help"
   "$datadir/poteden/Readme.txt"
+  "$datadir/poteden/Readme.en.txt"
   "$mandir/man1/poteden.1.gz"
   "$datadir/doc/poteden/copyright"
   "$datadir/doc/poteden/changelog.gz"
@@ -122,7 +123,7 @@ fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/$bindir/poteden" ] || fail "Exec is '$(entry Exec)'"
 [ "$(entry 'Name\[ja\]')" = "ぽてこ電卓２" ] || fail "Name[ja] is '$(entry 'Name\[ja\]')'"
-[ -n "$(entry Name)" ] || fail "no Name"
+[ "$(entry Name)" = "Poteko Calculator 2" ] || fail "Name is '$(entry Name)'"
 [ -n "$(entry Comment)" ] || fail "no Comment"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon is '$(entry Icon)'"
 [ "$(entry Categories)" = "Utility;Calculator;" ] || fail "Categories is '$(entry Categories)'"

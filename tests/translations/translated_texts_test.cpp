@@ -12,9 +12,8 @@
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "tests/common/box_answerer.h"
-#include "tests/game/game_fakes.h"
-#include "tests/history/history_fakes.h"
-#include "tests/viewer/viewer_fixture.h"
+#include "tests/common/seen_texts.h"
+#include "tests/translations/side_window_fakes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,12 +91,9 @@ bool hasJapanese(const QString& text)
 // The texts of `seen` that a translation did not reach.
 QStringList untranslated(const QStringList& seen)
 {
-    // Not texts of a language: the maker's name, which the best three show until a
-    // player saves one, and the release date's line, which the version's core writes
-    // whole. Nor the languages' menu, which names each language in its own words in
-    // every language of the interface.
-    static const QRegularExpression notTexts(
-        u"^(ぽてこ|Ver .*日\\)|Language / 言語(\\(&?L\\))?|日本語(\\(&?J\\))?)$"_s);
+    // The languages' menu names each language in its own words in every language of
+    // the interface.
+    static const QRegularExpression notTexts(u"^(Language / 言語(\\(&?L\\))?|日本語(\\(&?J\\))?)$"_s);
     QStringList left;
     for (const QString& text : seen) {
         if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
@@ -107,23 +103,7 @@ QStringList untranslated(const QStringList& seen)
 }
 
 // Every text of `window` a user sees or hears that a translation did not reach.
-QStringList untranslated(const QWidget& window)
-{
-    QStringList seen{window.windowTitle()};
-    QList<const QWidget*> widgets{&window};
-    for (const QWidget* child : window.findChildren<QWidget*>())
-        widgets << child;
-    for (const QWidget* w : widgets) {
-        seen << w->toolTip() << w->accessibleName() << w->accessibleDescription();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-            seen << button->text();
-        if (const auto* label = qobject_cast<const QLabel*>(w))
-            seen << label->text();
-        for (const QAction* action : w->actions())
-            seen << action->text() << action->toolTip();
-    }
-    return untranslated(seen);
-}
+QStringList untranslated(const QWidget& window) { return untranslated(seenTexts(window)); }
 
 }  // namespace
 
@@ -195,14 +175,14 @@ private slots:
         const std::unique_ptr<QWidget> window = open(u"viewer"_s);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        viewerFiles_.failingFolders[QFile::encodeName(folder_.path()).toStdString()] = std::errc::io_error;
-        auto healed = qScopeGuard([this] { viewerFiles_.failingFolders.clear(); });
+        fakes_.viewerFiles.failingFolders[QFile::encodeName(fakes_.folder.path()).toStdString()] = std::errc::io_error;
+        auto healed = qScopeGuard([this] { fakes_.viewerFiles.failingFolders.clear(); });
 
         BoxAnswerer boxes;
         viewertest::pictureMode(*window);
         QTRY_COMPARE(boxes.seen().size(), 1);
         const SeenBox& box = boxes.seen()[0];
-        QVERIFY(box.text.startsWith(kOpen + folder_.path() + u" を開けません: "_s));
+        QVERIFY(box.text.startsWith(kOpen + fakes_.folder.path() + u" を開けません: "_s));
         const QStringList left = untranslated({box.text, box.title});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u" | ")));
     }
@@ -222,28 +202,17 @@ private:
             return std::make_unique<frmArea>(frmArea::Services{});
         if (which == u"utilities")
             return std::make_unique<FormSub>();
-        if (which == u"viewer") {
-            const std::string path = QFile::encodeName(folder_.path()).toStdString();
-            viewerFiles_.sampleVolumes = {{"/", ""}};
-            return std::make_unique<frmView>(frmView::Services{viewerFiles_, path, path});
-        }
+        if (which == u"viewer")
+            return fakes_.viewer();
         if (which == u"game")
-            return std::make_unique<frmGame>(frmGame::Services{table_, store_, random_, clock_});
+            return fakes_.game();
         if (which == u"version")
             return std::make_unique<frmAbout>(Opener{});
-        return std::make_unique<frmHistory>(calculations_, [](const std::string&) {},
-                                            [](const QKeyEvent&) { return false; });
+        return fakes_.history();
     }
 
     MarkingTranslator translator_{QStringLiteral(POTEDEN_SOURCE_TEXTS)};
-    QTemporaryDir folder_;
-    viewertest::SampleFileSystem viewerFiles_;
-    Ranking table_;
-    MemoryStore store_;
-    ScriptedRandom random_;
-    SetClock clock_;
-    FakeHistoryStore history_;
-    CalcHistory calculations_{history_};
+    SideWindowFakes fakes_;
 };
 
 QTEST_MAIN(TranslatedTextsTest)
