@@ -107,10 +107,12 @@ if [ "$lang" = en ]; then
   title_sub="$name Utilities" title_about="About $name" title_area="Area and Volume"
   title_viewer="Viewer" title_game="Poteko Mini Game" title_history="$name History"
   key_windows=alt+w key_sub=n key_about=alt+a key_diagram=alt+d key_history=h
+  readme=Readme.en.txt
 else
   title_sub="ぽてこ電卓２ 第２画面" title_about="ぽてこ電卓２のバージョン情報" title_area="ぽてこ電卓２ 面積・体積計算画面"
   title_viewer="簡易ビューワ" title_game="ぽてこミニゲーム" title_history="ぽてこ電卓２ 計算履歴"
   key_windows=alt+n key_sub=o key_about=alt+v key_diagram=alt+s key_history=r
+  readme=Readme.txt
 fi
 
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" XDG_DATA_HOME="$data" ${config:+XDG_CONFIG_HOME="$config"} \
@@ -196,13 +198,13 @@ if [ -n "$area" ]; then
   sleep 0.3
 fi
 
-# The viewer from "他画面へ" > "簡易ビューワへ", showing the read-me.
+# The viewer from "他画面へ" > "簡易ビューワへ", showing the read-me of the language.
 back_to_main
 xdotool key "$key_windows" v
 viewer="$(find_window "$title_viewer")"
 if [ -n "$viewer" ]; then
   xdotool key Tab
-  xdotool type R
+  xdotool type --delay 20 "$readme"
   sleep 0.5
   shoot viewer "$viewer"
   xdotool key alt+x
