@@ -194,23 +194,18 @@ constexpr std::array<MenuRow<MenuRole>, kMenuRowCount> menuRows()
     for (const SideWindowRow& window : kSideWindows)
         if (window.kind != MenuKind::Item)
             rows[next++] = entryOf(window);
-    // The languages are named each in its own language, so that a user who cannot
-    // read the interface's language still finds theirs.
-    const std::array<MenuRow<MenuRole>, kSettingsRowCount> settings{{
-        {"mnuSettings", QT_TRANSLATE_NOOP("poteden::FormMain", "設定(&S)"), MenuKind::Menu, MenuCommand::Submenu},
-        {"mnuLaptopKeys", QT_TRANSLATE_NOOP("poteden::FormMain", "最上段の数字キーで入力(&D)"), MenuKind::Item,
-         MenuCommand::LaptopKeys, MenuCheck::Check},
-        {"mnuOpenWhereClosed", QT_TRANSLATE_NOOP("poteden::FormMain", "終了した位置で開く(&P)"), MenuKind::Item,
-         MenuCommand::OpenWhereClosed, MenuCheck::Check},
-        {"mnuLanguage", "Language / 言語(&L)", MenuKind::Submenu, MenuCommand::Submenu, MenuCheck::None,
-         MenuWording::Fixed},
-        {"mnuJapanese", "日本語(&J)", MenuKind::SubItem, InterfaceLanguage::Japanese, MenuCheck::Choice,
-         MenuWording::Fixed},
-        {"mnuEnglish", "English(&E)", MenuKind::SubItem, InterfaceLanguage::English, MenuCheck::Choice,
-         MenuWording::Fixed},
-    }};
-    for (const MenuRow<MenuRole>& row : settings)
-        rows[next++] = row;
+    rows[next++] = {"mnuSettings", QT_TRANSLATE_NOOP("poteden::FormMain", "設定(&S)"), MenuKind::Menu,
+                    MenuCommand::Submenu};
+    rows[next++] = {"mnuLaptopKeys", QT_TRANSLATE_NOOP("poteden::FormMain", "最上段の数字キーで入力(&D)"),
+                    MenuKind::Item, MenuCommand::LaptopKeys, MenuCheck::Check};
+    rows[next++] = {"mnuOpenWhereClosed", QT_TRANSLATE_NOOP("poteden::FormMain", "終了した位置で開く(&P)"),
+                    MenuKind::Item, MenuCommand::OpenWhereClosed, MenuCheck::Check};
+    // The languages are named each in its own language (widgets/languages.h).
+    rows[next++] = {"mnuLanguage", "Language / 言語(&L)", MenuKind::Submenu, MenuCommand::Submenu, MenuCheck::None,
+                    MenuWording::Fixed};
+    for (const LanguageRow& language : kLanguages)
+        rows[next++] = {language.menuName, language.menuCaption, MenuKind::SubItem, language.id, MenuCheck::Choice,
+                        MenuWording::Fixed};
     return rows;
 }
 

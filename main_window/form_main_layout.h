@@ -5,7 +5,7 @@
 
 #include "engine/calc_engine.h"
 #include "main_window/side_window.h"
-#include "widgets/app_setup.h"
+#include "widgets/languages.h"
 #include "widgets/controls.h"
 #include "widgets/menu_table.h"
 
@@ -66,8 +66,9 @@ using MenuRole = std::variant<MenuCommand, SideWindow, InterfaceLanguage>;
 
 // The menu bar: "終了(&X)", the menu "他画面へ(&N)" with the side windows' items, "ヘルプ(&H)",
 // then the side windows' entries on the bar itself, each in the order of kSideWindows,
-// and last the menu "設定(&S)" with its two switches and the languages' submenu.
-inline constexpr std::size_t kSettingsRowCount = 6;
+// and last the menu "設定(&S)" with its two switches and the languages' submenu, a
+// choice for each row of kLanguages.
+inline constexpr std::size_t kSettingsRowCount = 4 + kLanguages.size();
 inline constexpr std::size_t kMenuRowCount = 3 + kSideWindowCount + kSettingsRowCount;
 extern const std::array<MenuRow<MenuRole>, kMenuRowCount> kMenus;
 

@@ -6,20 +6,6 @@ namespace poteden {
 
 namespace {
 
-struct LanguageName {
-    InterfaceLanguage language;
-    const char* key;
-};
-constexpr LanguageName kLanguages[] = {{InterfaceLanguage::Japanese, "ja"}, {InterfaceLanguage::English, "en"}};
-
-std::optional<InterfaceLanguage> languageOf(const QString& key)
-{
-    for (const LanguageName& name : kLanguages)
-        if (key == QLatin1StringView(name.key))
-            return name.language;
-    return std::nullopt;
-}
-
 // Reads one setting's value; a stored text that holds none is named in `damaged`.
 template <class T>
 std::optional<T> stored(const SettingValues& values, const Setting<T>& setting, QStringList& damaged)
@@ -35,13 +21,7 @@ std::optional<T> stored(const SettingValues& values, const Setting<T>& setting, 
 
 }  // namespace
 
-QString languageKey(InterfaceLanguage language)
-{
-    for (const LanguageName& name : kLanguages)
-        if (name.language == language)
-            return QString::fromLatin1(name.key);
-    return kLanguage.fallback;
-}
+QString languageKey(InterfaceLanguage language) { return QString::fromLatin1(languageRow(language).code); }
 
 OptionsRead readUserOptions(SettingsSection& section)
 {
@@ -60,7 +40,7 @@ OptionsRead readUserOptions(SettingsSection& section)
     if (left && top)
         options.place = placement::Spot{*left, *top};
     if (const std::optional<QString> language = stored(values, kLanguage, damaged)) {
-        if (const std::optional<InterfaceLanguage> known = languageOf(*language))
+        if (const std::optional<InterfaceLanguage> known = languageOfCode(language->toStdString()))
             options.language = *known;
         else
             damaged << QString::fromLatin1(kLanguage.key);

@@ -16,7 +16,7 @@
 
 #include "placement/window_placement.h"
 #include "platform/settings_section.h"
-#include "widgets/app_setup.h"
+#include "widgets/languages.h"
 
 #include <optional>
 

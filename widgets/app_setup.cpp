@@ -17,16 +17,9 @@ static void registerResources() { Q_INIT_RESOURCE(widgets); }
 
 namespace poteden {
 
-QLocale localeOf(InterfaceLanguage language)
-{
-    return language == InterfaceLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                  : QLocale(QLocale::Japanese, QLocale::Japan);
-}
-
 InterfaceLanguage interfaceLanguageOf(const QString& code)
 {
-    return code == localeOf(InterfaceLanguage::English).name().section(u'_', 0, 0) ? InterfaceLanguage::English
-                                                                                  : InterfaceLanguage::Japanese;
+    return languageOfCode(code.toStdString()).value_or(InterfaceLanguage::Japanese);
 }
 
 void setupApplication(InterfaceLanguage interfaceLanguage)

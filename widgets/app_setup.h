@@ -6,19 +6,15 @@
 // Tests call it too, so widgets under test look as they do for users.
 #pragma once
 
+#include "widgets/languages.h"
+
 #include <QIcon>
 #include <QLocale>
 #include <QString>
 
 namespace poteden {
 
-// The languages the interface is drawn in; Japanese is the one the texts are written in.
-enum class InterfaceLanguage { Japanese, English };
-
 void setupApplication(InterfaceLanguage language = InterfaceLanguage::Japanese);
-
-// The locale of a language of the interface.
-QLocale localeOf(InterfaceLanguage language);
 
 // A language of the interface by its code, as a command line passes it ("en"); a
 // code of no language the interface is drawn in gives Japanese, the language its
