@@ -6,28 +6,18 @@
 //   QVERIFY(fileBytes().startsWith(kBestThree));
 #pragma once
 
+#include "tests/common/file_bytes.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTest>
 
 inline QString storeFolder() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/POTEDEN"); }
 inline QString storeFile() { return storeFolder() + QStringLiteral("/POTEDEN.ini"); }
 
-inline QByteArray fileBytes()
-{
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+inline QByteArray fileBytes() { return fileBytes(storeFile()); }
 
-inline void putFile(const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(storeFolder()));
-    QFile file(storeFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+inline void putFile(const QByteArray& bytes) { putFile(storeFile(), bytes); }
 
+// As the old versions' QSettings wrote it: keys in alphabetical order.
 inline const QByteArray kBestThree = "[PD_STORE]\nRankName1=a\nRankName2=b\nRankName3=c\n"
                                      "RankScore1=90\nRankScore2=80\nRankScore3=70\n";

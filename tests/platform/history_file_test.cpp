@@ -4,6 +4,7 @@
 #include "history/calc_history.h"
 #include "history/history_text.h"
 #include "platform/history_file.h"
+#include "tests/common/file_bytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,19 +23,6 @@ namespace {
 
 QString historyFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + u"/poteden"_s; }
 QString historyFile() { return historyFolder() + u"/history.txt"_s; }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString text(const std::vector<Notice>& notices) { return notices.empty() ? QString() : QString::fromStdString(notices[0].shownText()); }
 

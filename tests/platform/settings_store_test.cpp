@@ -4,6 +4,7 @@
 // part-way, and two processes saving at once.
 #include "game/ranking.h"
 #include "platform/settings_store.h"
+#include "tests/common/settings_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString configFolder() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
-QString storeFolder() { return configFolder() + u"/POTEDEN"_s; }
-QString storeFile() { return storeFolder() + u"/POTEDEN.ini"_s; }
 QByteArray local(const QString& path) { return QFile::encodeName(path); }
 
-// The table as the old versions' QSettings wrote it: keys in alphabetical order.
-const QByteArray kStored = "[PD_STORE]\nRankName1=a\nRankName2=b\nRankName3=c\n"
-                           "RankScore1=90\nRankScore2=80\nRankScore3=70\n";
+const QByteArray kStored = kBestThree;
 // kStored after 85 was saved under the name P.
 const QByteArray kStoredWith85 = "[PD_STORE]\nRankName1=a\nRankName2=P\nRankName3=b\n"
                                  "RankScore1=90\nRankScore2=85\nRankScore3=80\n";
@@ -52,20 +49,6 @@ void removeAll(const QString& path)
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // "90 a|80 b|70 c": the table after a load into one that held 1/1/1 x/y/z.
