@@ -2,7 +2,7 @@
 // clipboard, and that a paste leaves the calculator as typing the same characters
 // would have.
 #include "engine/calc_vars.h"
-#include "main_window/form_main.h"
+#include "tests/main_window/calculator_suite.h"
 #include "widgets/app_setup.h"
 #include "tests/common/popup_chooser.h"
 #include "tests/engine/key_sequence.h"
@@ -17,12 +17,12 @@
 using namespace Qt::StringLiterals;
 using poteden::FormMain;
 
-class DisplayClipboardTest : public QObject {
+class DisplayClipboardTest : public CalculatorSuite {
     Q_OBJECT
 
 private slots:
     void initTestCase() { poteden::setupApplication(); }
-    void init();
+    void init() { showCalculator(); }
     void cleanup() { w.reset(); }
 
     void copying_data();
@@ -31,28 +31,9 @@ private slots:
     void pasting();
 
 private:
-    QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
-    QString mainLine() const { return label(u"lblCalc"_s)->text(); }
-    QString formulaLine() const { return label(u"lblCalc2"_s)->text(); }
-    void clickKeys(const QList<int>& indices);
     // Opens the context menu of the display line `line` and chooses `item` in it.
     void chooseFromMenuOf(const QString& line, const QString& item);
-
-    std::unique_ptr<FormMain> w;
 };
-
-void DisplayClipboardTest::init()
-{
-    w = std::make_unique<FormMain>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-}
-
-void DisplayClipboardTest::clickKeys(const QList<int>& indices)
-{
-    for (int index : indices)
-        QTest::mouseClick(w->findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)), Qt::LeftButton);
-}
 
 void DisplayClipboardTest::chooseFromMenuOf(const QString& line, const QString& item)
 {

@@ -1,4 +1,4 @@
-#include "main_window/form_main.h"
+#include "tests/main_window/calculator_suite.h"
 #include "help/text_window.h"
 #include "platform/desktop_open.h"
 #include "widgets/app_setup.h"
@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using poteden::FormMain;
 
-class FormMainTest : public QObject {
+class FormMainTest : public CalculatorSuite {
     Q_OBJECT
 
 private slots:
@@ -48,16 +48,10 @@ private slots:
     void sideWindowItems();
 
 private:
-    QPushButton* key(int index) const { return w->findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)); }
-    QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
-    QString mainLine() const { return label(u"lblCalc"_s)->text(); }
-    QString formulaLine() const { return label(u"lblCalc2"_s)->text(); }
-    void clickKeys(const QList<int>& indices);
     void clickMenuBar(const QString& name);
 
     FormMain::Services services();
 
-    std::unique_ptr<FormMain> w;
     QDateTime clock;
     QStringList started;         // what the desktop's opener ran, program and arguments
     bool openerSucceeds = true;  // how the program it ran ended
@@ -97,18 +91,10 @@ void FormMainTest::init()
     openerSucceeds = true;
     answered = 0;
     programFolder = std::make_unique<QTemporaryDir>();
-    w = std::make_unique<FormMain>(services());
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    showCalculator(services());
 }
 
 void FormMainTest::cleanup() { w.reset(); }
-
-void FormMainTest::clickKeys(const QList<int>& indices)
-{
-    for (int index : indices)
-        QTest::mouseClick(key(index), Qt::LeftButton);
-}
 
 void FormMainTest::clickMenuBar(const QString& name)
 {

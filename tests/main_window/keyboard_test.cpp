@@ -1,6 +1,6 @@
 // The calculator's keyboard: the keyboard map key by key, the laptop map on JIS and US
 // key-downs, and a calculation typed on the keypad.
-#include "main_window/form_main.h"
+#include "tests/main_window/calculator_suite.h"
 #include "widgets/app_setup.h"
 #include "tests/common/box_answerer.h"
 
@@ -15,12 +15,12 @@
 using namespace Qt::StringLiterals;
 using poteden::FormMain;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public CalculatorSuite {
     Q_OBJECT
 
 private slots:
     void initTestCase() { poteden::setupApplication(); }
-    void init();
+    void init() { showCalculator(); }
     void cleanup() { w.reset(); }
 
     void keyboardMap_data();
@@ -30,21 +30,8 @@ private slots:
     void keypadCalculation();
 
 private:
-    QPushButton* key(int index) const { return w->findChild<QPushButton*>(u"cmdCalc_%1"_s.arg(index)); }
-    QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
-    QString mainLine() const { return label(u"lblCalc"_s)->text(); }
-    QString formulaLine() const { return label(u"lblCalc2"_s)->text(); }
     QList<int> keysPressedBy(const std::function<void()>& typing);
-
-    std::unique_ptr<FormMain> w;
 };
-
-void KeyboardTest::init()
-{
-    w = std::make_unique<FormMain>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-}
 
 void KeyboardTest::keyboardMap_data()
 {
