@@ -3,6 +3,7 @@
 #include "platform/app_folder.h"
 
 #include "help/help_arguments.h"
+#include "widgets/languages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,8 +18,10 @@ namespace {
 QStringList helpArguments()
 {
     QStringList arguments;
-    if (QLocale().language() != QLocale::Japanese)
-        arguments << QString::fromLatin1(kLanguageOption) + QLocale().name().section(u'_', 0, 0);
+    for (const LanguageRow& row : kLanguages) {
+        if (row.id != InterfaceLanguage::Japanese && row.language == QLocale().language())
+            arguments << QString::fromLatin1(kLanguageOption) + QString::fromLatin1(row.code);
+    }
     return arguments << QStringLiteral("[A]");
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     if (!arguments)
         return 1;
     QApplication app(arguments->count, arguments->values());
-    setupApplication(interfaceLanguageOf(QString::fromStdString(request.language)));
+    setupApplication(languageOfCode(request.language).value_or(InterfaceLanguage::Japanese));
 
     const HelpText guide = guideFor(*request.topic);
     TextWindow window(guide.title, guide.text);

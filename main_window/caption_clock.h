@@ -8,9 +8,8 @@
 
 namespace poteden {
 
-// The context its words are marked in, and the program's name it starts with.
+// The context its words are marked in.
 inline constexpr char kCaptionClockTexts[] = "CaptionClock";
-inline constexpr char kCaptionTitle[] = POTEDEN_TR_NOOP("CaptionClock", "ぽてこ電卓２");
 
 struct ClockReading {
     int year, month, day;
@@ -23,7 +22,8 @@ std::string weekdayText(int dayOfWeek);
 std::string dateText(const ClockReading& now);  // "yyyy/mm/dd"
 std::string timeText(const ClockReading& now);  // "hh:nn:ss"
 
-// The caption, two blanks at each joint; `title` is kCaptionTitle in the user's language.
+// The caption, two blanks at each joint; `title` is the program's name in the user's
+// language (applicationTitle()).
 std::string captionText(const std::string& title, const std::string& date, const std::string& weekday,
                         const std::string& time);
 

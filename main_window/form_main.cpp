@@ -52,14 +52,6 @@ ClockReading readingOf(const QDateTime& now)
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
-template <class T>
-SettingChanges changeOf(const Setting<T>& setting, const T& value)
-{
-    SettingChanges changes;
-    changes.set(setting, value);
-    return changes;
-}
-
 bool isModifierKey(int key)
 {
     switch (key) {
@@ -213,13 +205,13 @@ void FormMain::buildMenu()
 void FormMain::mnuLaptopKeys_Click(bool on)
 {
     options_.laptopKeys = on;
-    keepSettings(changeOf(kLaptopKeys, on));
+    keepSettings(SettingChanges::of(kLaptopKeys, on));
 }
 
 void FormMain::mnuOpenWhereClosed_Click(bool on)
 {
     options_.openWhereClosed = on;
-    keepSettings(changeOf(kOpenWhereClosed, on));
+    keepSettings(SettingChanges::of(kOpenWhereClosed, on));
 }
 
 // The windows are built from translated rows, and handlers set texts of their own
@@ -230,7 +222,7 @@ void FormMain::chooseLanguage(InterfaceLanguage language)
     if (language == options_.language)
         return;
     options_.language = language;
-    keepSettings(changeOf(kLanguage, languageKey(language)));
+    keepSettings(SettingChanges::of(kLanguage, languageKey(language)));
     if (language != drawnIn_) {
         // In both languages: whoever chose may not read the one the windows are in now.
         showMessage(this,
@@ -240,13 +232,17 @@ void FormMain::chooseLanguage(InterfaceLanguage language)
     }
 }
 
-void FormMain::keepSettings(const SettingChanges& changes)
+SettingsSaved FormMain::saveSettings(const SettingChanges& changes)
 {
     if (!services_.settings)
-        return;
-    const SettingsSaved saved =
-        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
-    if (!saved.saved)
+        return {};
+    return services_.settings->save(changes);
+}
+
+void FormMain::keepSettings(const SettingChanges& changes)
+{
+    const SettingsSaved saved = saveSettings(changes);
+    if (!saved.saved && !saved.problem.isEmpty())
         showMessage(this, tr("設定を保存できませんでした（%1）。\n%2").arg(saved.problem, services_.settings->place()),
                     {}, BoxIcon::Warning);
 }
@@ -273,12 +269,9 @@ void FormMain::keepPlace()
         return;
     const placement::Spot place = frames::frameOf(this).topLeft();
     options_.place = place;
-    if (!services_.settings)
-        return;
-    SettingChanges changes = changeOf(kLeft, place.x);
+    SettingChanges changes = SettingChanges::of(kLeft, place.x);
     changes.set(kTop, place.y);
-    const SettingsSaved saved =
-        services_.settings->update([&changes](const SettingValues&) { return std::optional(changes); });
+    const SettingsSaved saved = saveSettings(changes);
     // The program is ending: no box holds it up.
     if (!saved.saved && !saved.problem.isEmpty())
         std::fprintf(stderr, "poteden: %s\n",
@@ -433,7 +426,7 @@ void FormMain::Timer1_Timer()
     const ClockReading now = readingOf(services_.now());
     TimeText = qs(timeText(now));
     DateText = qs(dateText(now));
-    setWindowTitle(qs(captionText(utf8(translated(kCaptionClockTexts, kCaptionTitle)), utf8(DateText), utf8(WeekdayText),
+    setWindowTitle(qs(captionText(utf8(applicationTitle()), utf8(DateText), utf8(WeekdayText),
                                   utf8(TimeText))));
 }
 

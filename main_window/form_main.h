@@ -120,6 +120,9 @@ private:
     void chooseLanguage(InterfaceLanguage language);
     void keepPlace();
     // Writes the changes through the settings port; a refusal is shown.
+    // Writes `changes` in one step; nothing, and no problem, where no settings are kept.
+    SettingsSaved saveSettings(const SettingChanges& changes);
+    // Writes `changes` and says in a box when they could not be saved.
     void keepSettings(const SettingChanges& changes);
     void openWhereClosed();
     void showReadme(const QString& path);

@@ -2,6 +2,8 @@
 
 #include "engine/table_order.h"
 
+#include <stdexcept>
+
 namespace poteden::layout {
 
 namespace {
@@ -206,6 +208,10 @@ constexpr std::array<MenuRow<MenuRole>, kMenuRowCount> menuRows()
     for (const LanguageRow& language : kLanguages)
         rows[next++] = {language.menuName, language.menuCaption, MenuKind::SubItem, language.id, MenuCheck::Choice,
                         MenuWording::Fixed};
+    // Made at compile time, where this stops the build: a count that says more rows
+    // than there are would leave rows without a name.
+    if (next != rows.size())
+        throw std::logic_error("kMenuRowCount does not match the menu's rows");
     return rows;
 }
 

@@ -83,7 +83,7 @@ std::optional<CalcKey> calcKeyFor(const KeyDown& key, KeyboardMap map)
 {
     if (map == KeyboardMap::Laptop) {
         const auto typed = std::find_if(kTyped.begin(), kTyped.end(),
-                                        [&key](const TypedBinding& b) { return key.typed != 0 && b.typed == key.typed; });
+                                        [&key](const TypedBinding& b) { return b.typed == key.typed; });
         if (typed != kTyped.end())
             return typed->key;
         if (key.virtualKey == Shift)

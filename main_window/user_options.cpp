@@ -10,11 +10,8 @@ namespace {
 template <class T>
 std::optional<T> stored(const SettingValues& values, const Setting<T>& setting, QStringList& damaged)
 {
-    if (!values.texts.contains(setting.key))
-        return std::nullopt;
-    const std::optional<QString> text = values.text(setting.key);
-    const std::optional<T> value = text ? SettingForm<T>::value(*text) : std::nullopt;
-    if (!value)
+    const std::optional<T> value = values.stored(setting);
+    if (!value && values.texts.contains(setting.key))
         damaged << QString::fromLatin1(setting.key);
     return value;
 }

@@ -69,18 +69,34 @@ struct SettingValues {
     // The key's text; nothing when it is not there or cannot be read.
     std::optional<QString> text(const QByteArray& key) const;
 
+    // The key's value; nothing when it is not there or its text holds no value of the
+    // setting's type.
+    template <class T>
+    std::optional<T> stored(const Setting<T>& setting) const
+    {
+        const std::optional<QString> kept = text(setting.key);
+        return kept ? SettingForm<T>::value(*kept) : std::nullopt;
+    }
+
     template <class T>
     T value(const Setting<T>& setting) const
     {
-        const std::optional<QString> stored = text(setting.key);
-        const std::optional<T> value = stored ? SettingForm<T>::value(*stored) : std::nullopt;
-        return value ? *value : setting.fallback;
+        return stored(setting).value_or(setting.fallback);
     }
 };
 
 // The keys one change writes, each with its new text; a key set twice keeps the later.
 class SettingChanges {
 public:
+    // A change of one setting.
+    template <class T>
+    static SettingChanges of(const Setting<T>& setting, const T& value)
+    {
+        SettingChanges changes;
+        changes.set(setting, value);
+        return changes;
+    }
+
     template <class T>
     void set(const Setting<T>& setting, const T& value)
     {
@@ -119,15 +135,17 @@ public:
     // Where the section is kept, as the user would look for it: a file name.
     virtual QString place() const = 0;
 
+    // Writes `changes`, whatever the section holds now.
+    SettingsSaved save(const SettingChanges& changes)
+    {
+        return update([&changes](const SettingValues&) { return std::optional(changes); });
+    }
+
     // Writes one setting.
     template <class T>
     SettingsSaved set(const Setting<T>& setting, const T& value)
     {
-        return update([&](const SettingValues&) {
-            SettingChanges changes;
-            changes.set(setting, value);
-            return std::optional<SettingChanges>(changes);
-        });
+        return save(SettingChanges::of(setting, value));
     }
 };
 

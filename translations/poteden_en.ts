@@ -101,10 +101,6 @@
         <source>土曜日</source>
         <translation>Saturday</translation>
     </message>
-    <message>
-        <source>ぽてこ電卓２</source>
-        <translation>Poteko Calculator 2</translation>
-    </message>
 </context>
 <context>
     <name>FileProblem</name>

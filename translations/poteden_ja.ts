@@ -101,10 +101,6 @@
         <source>土曜日</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>ぽてこ電卓２</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FileProblem</name>

@@ -17,11 +17,6 @@ static void registerResources() { Q_INIT_RESOURCE(widgets); }
 
 namespace poteden {
 
-InterfaceLanguage interfaceLanguageOf(const QString& code)
-{
-    return languageOfCode(code.toStdString()).value_or(InterfaceLanguage::Japanese);
-}
-
 void setupApplication(InterfaceLanguage interfaceLanguage)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("POTEDEN"));

@@ -16,11 +16,6 @@ namespace poteden {
 
 void setupApplication(InterfaceLanguage language = InterfaceLanguage::Japanese);
 
-// A language of the interface by its code, as a command line passes it ("en"); a
-// code of no language the interface is drawn in gives Japanese, the language its
-// texts are written in.
-InterfaceLanguage interfaceLanguageOf(const QString& code);
-
 // The title of message boxes that name none.
 QString applicationTitle();
 

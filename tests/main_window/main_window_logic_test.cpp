@@ -41,7 +41,7 @@ void MainWindowLogicTest::caption()
     QFETCH(int, dayOfWeek);
     QFETCH(QString, expected);
     const ClockReading now{reading[0], reading[1], reading[2], reading[3], reading[4], reading[5]};
-    const std::string text = captionText(kCaptionTitle, dateText(now), weekdayText(dayOfWeek), timeText(now));
+    const std::string text = captionText("ぽてこ電卓２", dateText(now), weekdayText(dayOfWeek), timeText(now));
     QCOMPARE(QString::fromStdString(text), expected);
 }
 
