@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace poteden {
@@ -71,5 +72,13 @@ struct Notice {
         return shownText() == other.shownText() && title == other.title;
     }
 };
+
+// A box about a file the user keeps: `marked`, then on a line of its own where the
+// file is and, when known, what went wrong there ("…\n/home/u/file: 理由").
+inline Notice fileNotice(const std::string& marked, const std::string& place, const std::string& problem,
+                         std::string title, const char* context)
+{
+    return Notice{marked + "\n" + place + (problem.empty() ? "" : ": " + problem), std::move(title), context};
+}
 
 }  // namespace poteden

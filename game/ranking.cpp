@@ -12,8 +12,7 @@ constexpr const char* kNameKeys[Ranking::kPlaces] = {"RankName1", "RankName2", "
 // `text`, and on its second line where the store is and what went wrong there.
 Notice storeNotice(const char* text, const RankingStore& store, const std::string& problem)
 {
-    return Notice{std::string(text) + "\n" + store.place() + (problem.empty() ? "" : ": " + problem), "",
-                  kRankingTexts};
+    return fileNotice(text, store.place(), problem, "", kRankingTexts);
 }
 
 }  // namespace

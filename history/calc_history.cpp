@@ -30,8 +30,7 @@ CalcHistory::CalcHistory(HistoryStore& store) : store_(store) {}
 // `text`, then the place and what went wrong there on a line of their own.
 Notice CalcHistory::notice(const std::string& text, const std::string& problem) const
 {
-    return Notice{text + "\n" + store_.place() + (problem.empty() ? "" : ": " + problem), kHistoryTitle,
-                  kHistoryTexts};
+    return fileNotice(text, store_.place(), problem, kHistoryTitle, kHistoryTexts);
 }
 
 Notice CalcHistory::setAsideNotice(const NoticeArg& reason, const std::string& setAsideAs) const

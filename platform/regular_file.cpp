@@ -13,7 +13,7 @@ FileDescriptor openWithoutBlocking(const char* path, Links links)
     return FileDescriptor(::open(path, flags));
 }
 
-std::optional<std::size_t> readAt(int fd, char* into, std::size_t most, std::uint64_t offset)
+std::optional<std::size_t> readAt(int fd, std::uint64_t offset, char* into, std::size_t most)
 {
     std::size_t got = 0;
     // A regular file answers in one request unless it ends first; a read cut short by

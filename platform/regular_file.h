@@ -24,7 +24,7 @@ FileDescriptor openWithoutBlocking(const char* path, Links links = Links::Follow
 
 // Reads up to `most` bytes from `offset` into `into`, fewer only at the file's end:
 // how many were read; nothing, with errno set, when a read failed.
-std::optional<std::size_t> readAt(int fd, char* into, std::size_t most, std::uint64_t offset);
+std::optional<std::size_t> readAt(int fd, std::uint64_t offset, char* into, std::size_t most);
 
 // An open regular file; closed when it goes out of scope.
 class RegularFile {
@@ -40,7 +40,7 @@ public:
 
     std::optional<std::size_t> readAt(std::uint64_t offset, char* into, std::size_t most) const
     {
-        return poteden::readAt(fd_.get(), into, most, offset);
+        return poteden::readAt(fd_.get(), offset, into, most);
     }
 
 private:

@@ -86,7 +86,7 @@ bool readWhole(int fd, QByteArray& bytes, qint64 offset, qint64 size)
 {
     bytes.resize(size);
     const std::optional<std::size_t> got =
-        readAt(fd, bytes.data(), static_cast<std::size_t>(size), static_cast<std::uint64_t>(offset));
+        readAt(fd, static_cast<std::uint64_t>(offset), bytes.data(), static_cast<std::size_t>(size));
     if (!got)
         return false;
     if (*got != static_cast<std::size_t>(size)) {
