@@ -11,16 +11,14 @@
 #include "platform/program_starter.h"
 #include "platform/settings_file.h"
 #include "platform/settings_store.h"
-#include "platform/utf8_text.h"
 #include "platform/x11_frames.h"
 #include "utilities/form_sub.h"
 #include "viewer/frm_view.h"
 #include "widgets/app_setup.h"
+#include "widgets/message_box.h"
 #include "widgets/window_frames.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 using namespace poteden;
 
@@ -36,9 +34,8 @@ int main(int argc, char* argv[])
     SettingsFile optionsSection(kOptionsSection);
     const OptionsRead options = readUserOptions(optionsSection);
     if (!options.problem.isEmpty())
-        std::fprintf(stderr, "poteden: %s\n",
-                     qUtf8Printable(qs("読めない設定があるため、その設定は既定の値で始めます（") + options.problem +
-                                    qs("）。 Some settings could not be read; they start at their defaults.")));
+        warnOnStandardError("読めない設定があるため、その設定は既定の値で始めます", options.problem,
+                            "Some settings could not be read; they start at their defaults.");
     setupApplication(options.options.language);
 
     SingleInstance instance;

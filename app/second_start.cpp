@@ -1,11 +1,8 @@
 #include "app/second_start.h"
-#include "platform/utf8_text.h"
 
 #include "widgets/message_box.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace poteden {
 
@@ -15,9 +12,8 @@ int refuseSecondInstance(SingleInstance& instance)
     case SingleInstance::Claim::Acquired:
         return 0;
     case SingleInstance::Claim::Unavailable:
-        std::fprintf(stderr, "poteden: %s\n",
-                     qUtf8Printable(qs("二重起動を確かめられないまま起動します（") + instance.problem() +
-                                    qs("）。 Starting without the check for another running calculator.")));
+        warnOnStandardError("二重起動を確かめられないまま起動します", instance.problem(),
+                            "Starting without the check for another running calculator.");
         return 0;
     case SingleInstance::Claim::AlreadyRunning:
         break;

@@ -35,7 +35,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -274,9 +273,7 @@ void FormMain::keepPlace()
     const SettingsSaved saved = saveSettings(changes);
     // The program is ending: no box holds it up.
     if (!saved.saved && !saved.problem.isEmpty())
-        std::fprintf(stderr, "poteden: %s\n",
-                     qUtf8Printable(qs("位置を保存できませんでした（") + saved.problem +
-                                    qs("）。 The window's place could not be saved.")));
+        warnOnStandardError("位置を保存できませんでした", saved.problem, "The window's place could not be saved.");
 }
 
 void FormMain::wireSideWindow(SideWindow which, WindowOpener open)

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <cstdio>
+
 namespace poteden {
 
 namespace {
@@ -93,6 +95,12 @@ void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon ic
 bool askYesNo(QWidget* parent, const QString& text, const QString& title)
 {
     return run(parent, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void warnOnStandardError(const char* japanese, const QString& problem, const char* english)
+{
+    std::fprintf(stderr, "poteden: %s\n",
+                 qUtf8Printable(qs(japanese) + qs("（") + problem + qs("）。 ") + qs(english)));
 }
 
 }  // namespace poteden

@@ -23,4 +23,9 @@ void showNotices(QWidget* parent, const std::vector<Notice>& notices, BoxIcon ic
 // A Yes/No question; true when the user answers Yes.
 bool askYesNo(QWidget* parent, const QString& text, const QString& title = {});
 
+// Where no box may hold the program up (at start, at the end): one line on standard
+// error, "poteden: <japanese>（<problem>）。 <english>", in both languages, as it is
+// read before the interface's language is known or after its windows are gone.
+void warnOnStandardError(const char* japanese, const QString& problem, const char* english);
+
 }  // namespace poteden
