@@ -203,7 +203,7 @@ constexpr std::array<MenuRow<MenuRole>, kMenuRowCount> menuRows()
     rows[next++] = {"mnuOpenWhereClosed", QT_TRANSLATE_NOOP("poteden::FormMain", "終了した位置で開く(&P)"),
                     MenuKind::Item, MenuCommand::OpenWhereClosed, MenuCheck::Check};
     // The languages are named each in its own language (widgets/languages.h).
-    rows[next++] = {"mnuLanguage", "Language / 言語(&L)", MenuKind::Submenu, MenuCommand::Submenu, MenuCheck::None,
+    rows[next++] = {"mnuLanguage", kLanguageMenuCaption, MenuKind::Submenu, MenuCommand::Submenu, MenuCheck::None,
                     MenuWording::Fixed};
     for (const LanguageRow& language : kLanguages)
         rows[next++] = {language.menuName, language.menuCaption, MenuKind::SubItem, language.id, MenuCheck::Choice,

@@ -31,6 +31,9 @@ struct LanguageRow {
     const char* menuCaption;
 };
 
+// The settings menu's submenu of languages, named in both of the first two.
+inline constexpr char kLanguageMenuCaption[] = "Language / 言語(&L)";
+
 inline constexpr std::array kLanguages{
     LanguageRow{InterfaceLanguage::Japanese, "ja", QLocale::Japanese, QLocale::Japan, "mnuJapanese", "日本語(&J)"},
     LanguageRow{InterfaceLanguage::English, "en", QLocale::English, QLocale::UnitedStates, "mnuEnglish",

@@ -5,6 +5,8 @@
 //   const QStringList texts = seenTexts(window);
 #pragma once
 
+#include "widgets/languages.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -27,4 +29,21 @@ inline QStringList seenTexts(const QWidget& window)
             seen << action->text() << action->toolTip();
     }
     return seen;
+}
+
+// `text` without the names the languages' menu gives in every language of the
+// interface (its own caption and each language's entry): as menu texts ("日本語(&J)"),
+// as the accessible names made of them ("日本語(J)") and bare ("日本語"), as the
+// read-me names them.
+inline QString withoutLanguageNames(QString text)
+{
+    QStringList names{QString::fromUtf8(poteden::kLanguageMenuCaption)};
+    for (const poteden::LanguageRow& row : poteden::kLanguages)
+        names << QString::fromUtf8(row.menuCaption);
+    for (const QString& name : names) {
+        const QString bare = name.left(name.lastIndexOf(u'('));
+        for (const QString& form : {name, QString(name).remove(u'&'), bare})
+            text.remove(form);
+    }
+    return text;
 }

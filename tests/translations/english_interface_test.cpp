@@ -54,11 +54,9 @@ bool hasJapanese(const QString& text)
 // settings menu names the languages each in its own.
 QStringList notEnglish(const QStringList& seen, const QStringList& allowed = {})
 {
-    // As menu items, their accessible names, and where the read-me names the menu.
-    static const QRegularExpression languageNames(u"Language / 言語(\\(&?L\\))?|日本語(\\(&?J\\))?"_s);
     QStringList left;
     for (const QString& text : seen) {
-        if (hasJapanese(QString(text).remove(languageNames)) && !allowed.contains(text))
+        if (hasJapanese(withoutLanguageNames(text)) && !allowed.contains(text))
             left << text;
     }
     return left;

@@ -91,12 +91,9 @@ bool hasJapanese(const QString& text)
 // The texts of `seen` that a translation did not reach.
 QStringList untranslated(const QStringList& seen)
 {
-    // The languages' menu names each language in its own words in every language of
-    // the interface.
-    static const QRegularExpression notTexts(u"^(Language / 言語(\\(&?L\\))?|日本語(\\(&?J\\))?)$"_s);
     QStringList left;
     for (const QString& text : seen) {
-        if (hasJapanese(unmarked(text)) && !notTexts.match(text).hasMatch())
+        if (hasJapanese(unmarked(text)) && !withoutLanguageNames(text).isEmpty())
             left << text;
     }
     return left;
