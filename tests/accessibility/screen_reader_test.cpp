@@ -16,6 +16,7 @@
 #include "tests/common/box_answerer.h"
 #include "tests/common/find_control.h"
 #include "tests/common/x11_window_system.h"
+#include "tests/game/count_down.h"
 #include "tests/game/game_fakes.h"
 #include "tests/history/history_fakes.h"
 #include "tests/viewer/viewer_fixture.h"
@@ -190,19 +191,16 @@ void click(const QWidget& window, const QString& name)
 // Starts a game whose count-down the test ticks itself.
 void startGame(const QWidget& game)
 {
-    control<QTimer>(game, u"TimerG"_s)->setInterval(24 * 3600 * 1000);
+    gametest::holdCountDown(game);
     click(game, u"cmdStart"_s);
 }
 
 // Ticks the count-down to its end, answering the end box.
 void endGame(const QWidget& game)
 {
-    auto* timer = control<QTimer>(game, u"TimerG"_s);
     BoxAnswerer boxes;
-    for (int i = 0; i < 20 && timer->isActive(); ++i) {
-        QTimerEvent tick(timer->timerId());
-        QCoreApplication::sendEvent(timer, &tick);
-    }
+    for (int i = 0; i < 20; ++i)
+        gametest::tick(gametest::countDown(game));
 }
 
 // The first deal of every game is "1", "2", "14", "5", "9" with "5" to press.

@@ -8,6 +8,7 @@
 #include "widgets/app_setup.h"
 #include "widgets/twips.h"
 #include "tests/common/find_control.h"
+#include "tests/game/count_down.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <unistd.h>
 
 using namespace poteden;
+using gametest::holdCountDown;
+using gametest::tick;
 
 namespace {
 
@@ -85,16 +88,6 @@ bool offerShown(const QWidget& w)
     return nameBox(w)->isVisible() && button(w, QStringLiteral("cmdSave"))->isVisible();
 }
 
-// One tick of the count-down, as the running timer would deliver it; a stopped timer
-// takes none.
-void tick(QTimer* timer)
-{
-    if (!timer->isActive())
-        return;
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
-}
-
 // Watches for message boxes while armed: records each, runs `whileOpen` with it, and
 // presses OK.
 class Boxes {
@@ -126,7 +119,7 @@ private:
 // Starts the count-down with a timer that never fires by itself: the test ticks.
 void start(frmGame& w)
 {
-    timerG(w)->setInterval(24 * 3600 * 1000);
+    holdCountDown(w);
     QTest::mouseClick(button(w, QStringLiteral("cmdStart")), Qt::LeftButton);
 }
 

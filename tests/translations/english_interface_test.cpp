@@ -17,6 +17,7 @@
 #include "widgets/app_setup.h"
 #include "tests/common/box_answerer.h"
 #include "tests/common/find_control.h"
+#include "tests/game/count_down.h"
 #include "tests/common/seen_texts.h"
 #include "tests/translations/side_window_fakes.h"
 
@@ -89,12 +90,6 @@ QStringList cutTexts(const QWidget& window)
             cut << text;
     }
     return cut;
-}
-
-void tick(QTimer* timer)
-{
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
 }
 
 // Every box a test's action opened, its text, title and buttons.
@@ -193,7 +188,7 @@ private:
     std::unique_ptr<frmGame> game()
     {
         auto window = shown(fakes_.game());
-        control<QTimer>(*window, u"TimerG"_s)->setInterval(24 * 3600 * 1000);
+        gametest::holdCountDown(*window);
         return window;
     }
 
@@ -237,7 +232,7 @@ private:
             QTest::mouseClick(control<QPushButton>(*window, u"cmdPush_0"_s), Qt::LeftButton);
             if (which == u"game over") {
                 for (int second = 0; second < 20; ++second)
-                    tick(control<QTimer>(*window, u"TimerG"_s));
+                    gametest::tick(gametest::countDown(*window));
             }
             return window;
         }
