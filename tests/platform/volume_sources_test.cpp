@@ -41,27 +41,31 @@ class VolumeSourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void desktopTable()
+    void userVolumesOf_data()
     {
-        const std::vector<Volume> volumes =
-            userVolumes(parseMountTable(kTable), {{"/dev/sdb1", "STICK"}, {"/dev/sdc1", "DATA"}});
-        QCOMPARE(captions(volumes), (QStringList{"/", "/home", "STICK (/media/u/USB STICK)", "/mnt/share",
-                                                 "DATA (/run/media/u/DATA)"}));
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("labels");  // "device=label"
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("desktop table") << QByteArray(kTable) << QStringList{"/dev/sdb1=STICK", "/dev/sdc1=DATA"}
+                                       << QStringList{"/", "/home", "STICK (/media/u/USB STICK)", "/mnt/share",
+                                                      "DATA (/run/media/u/DATA)"};
+        // In a container the root may be an overlay; it is listed all the same.
+        QTest::newRow("overlay root is listed") << QByteArray("overlay / overlay rw 0 0\nproc /proc proc rw 0 0\n")
+                                                << QStringList{} << QStringList{"/"};
+        QTest::newRow("later mount hides earlier")
+            << QByteArray("/dev/sda1 /data ext4 rw 0 0\ntmpfs /data tmpfs rw 0 0\n/dev/sda2 / ext4 rw 0 0\n")
+            << QStringList{} << QStringList{"/"};
     }
 
-    // In a container the root may be an overlay; it is listed all the same.
-    void overlayRootIsListed()
+    void userVolumesOf()
     {
-        const auto volumes = userVolumes(parseMountTable("overlay / overlay rw 0 0\nproc /proc proc rw 0 0\n"));
-        QCOMPARE(captions(volumes), QStringList{"/"});
-    }
-
-    // A later mount on the same point hides the earlier one.
-    void laterMountHidesEarlier()
-    {
-        const auto volumes = userVolumes(parseMountTable("/dev/sda1 /data ext4 rw 0 0\ntmpfs /data tmpfs rw 0 0\n"
-                                                         "/dev/sda2 / ext4 rw 0 0\n"));
-        QCOMPARE(captions(volumes), QStringList{"/"});
+        QFETCH(QByteArray, table);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, captions);
+        std::map<std::string, std::string> labelOf;
+        for (const QString& pair : labels)
+            labelOf[pair.section(u'=', 0, 0).toStdString()] = pair.section(u'=', 1).toStdString();
+        QCOMPARE(::captions(userVolumes(parseMountTable(table.toStdString()), labelOf)), captions);
     }
 
     // The system's own table, as the viewer is handed it, always has a root.
